@@ -1,0 +1,37 @@
+# suite_add_library(NAME DIR DEPS...): a static library of every .cpp in DIR.
+function(suite_add_library name dir)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARGN})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARGN} PRIVATE suite_options)
+endfunction()
+
+# suite_add_program(NAME DIR): one executable of a program folder; its main.cpp
+# is the entry point, the rest of the folder is a library the tests link too.
+function(suite_add_program name dir)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX ".*/main\\.cpp$")
+  add_library(${name}_lib STATIC ${sources})
+  target_include_directories(${name}_lib PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name}_lib PUBLIC suite_app PRIVATE suite_options)
+  add_executable(${name} ${dir}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_lib suite_options)
+endfunction()
+
+# suite_add_test(NAME DIR LIBS...): one GoogleTest executable of every .cpp in DIR.
+function(suite_add_test name dir)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main suite_options)
+  target_compile_definitions(${name} PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,130 @@
+#include "common/drawing/drawing.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace cad {
+
+Handle Drawing::claim(Handle requested) {
+  if (requested == 0) requested = nextHandle_;
+  if (requested < 0 || entities_.count(requested) != 0) {
+    throw std::invalid_argument("handle " + std::to_string(requested) + " is already used");
+  }
+  nextHandle_ = std::max(nextHandle_, requested + 1);
+  return requested;
+}
+
+Handle Drawing::add(Entity entity) {
+  const Handle handle = claim(entity.handle);
+  entity.handle = handle;
+  entities_.emplace(handle, std::move(entity));
+  topLevel_.push_back(handle);
+  return handle;
+}
+
+Handle Drawing::addToGroup(Handle group, Entity entity) {
+  auto* members = &std::get<Group>(at(group).shape).members;
+  const Handle handle = claim(entity.handle);
+  entity.handle = handle;
+  entities_.emplace(handle, std::move(entity));
+  members->push_back(handle);
+  parent_[handle] = group;
+  return handle;
+}
+
+Entity& Drawing::at(Handle handle) {
+  auto it = entities_.find(handle);
+  if (it == entities_.end()) throw std::out_of_range("no entity with handle " + std::to_string(handle));
+  return it->second;
+}
+
+const Entity& Drawing::at(Handle handle) const {
+  auto it = entities_.find(handle);
+  if (it == entities_.end()) throw std::out_of_range("no entity with handle " + std::to_string(handle));
+  return it->second;
+}
+
+Handle Drawing::parentOf(Handle handle) const {
+  auto it = parent_.find(handle);
+  return it == parent_.end() ? 0 : it->second;
+}
+
+Handle Drawing::topLevelOf(Handle handle) const {
+  for (Handle up = parentOf(handle); up != 0; up = parentOf(up)) handle = up;
+  return handle;
+}
+
+std::vector<Handle>& Drawing::siblingsOf(Handle handle) {
+  const Handle parent = parentOf(handle);
+  if (parent == 0) return topLevel_;
+  return std::get<Group>(at(parent).shape).members;
+}
+
+void Drawing::remove(Handle handle) {
+  auto& siblings = siblingsOf(handle);
+  siblings.erase(std::find(siblings.begin(), siblings.end(), handle));
+  std::vector<Handle> doomed{handle};
+  while (!doomed.empty()) {
+    const Handle h = doomed.back();
+    doomed.pop_back();
+    if (auto* group = std::get_if<Group>(&at(h).shape)) {
+      doomed.insert(doomed.end(), group->members.begin(), group->members.end());
+    }
+    entities_.erase(h);
+    parent_.erase(h);
+  }
+}
+
+Handle Drawing::pack(const std::vector<Handle>& members, const Pen& pen, int layer) {
+  std::size_t place = 0;
+  for (Handle member : members) {
+    auto it = std::find(topLevel_.begin(), topLevel_.end(), member);
+    if (it == topLevel_.end()) {
+      throw std::invalid_argument("entity " + std::to_string(member) + " is not at the top level");
+    }
+    place = std::max(place, static_cast<std::size_t>(it - topLevel_.begin()));
+  }
+  const Handle group = claim(0);
+  Entity entity{group, layer, pen, Group{members, {}}};
+  entities_.emplace(group, std::move(entity));
+  topLevel_.insert(topLevel_.begin() + static_cast<std::ptrdiff_t>(place) + 1, group);
+  for (Handle member : members) {
+    topLevel_.erase(std::find(topLevel_.begin(), topLevel_.end(), member));
+    parent_[member] = group;
+  }
+  return group;
+}
+
+void Drawing::unpack(Handle group) {
+  const std::vector<Handle> members = std::get<Group>(at(group).shape).members;
+  const Handle parent = parentOf(group);
+  auto& siblings = siblingsOf(group);
+  auto it = std::find(siblings.begin(), siblings.end(), group);
+  it = siblings.erase(it);
+  siblings.insert(it, members.begin(), members.end());
+  for (Handle member : members) {
+    if (parent == 0) {
+      parent_.erase(member);
+    } else {
+      parent_[member] = parent;
+    }
+  }
+  entities_.erase(group);
+  parent_.erase(group);
+}
+
+std::vector<Handle> Drawing::allInOrder() const {
+  std::vector<Handle> out;
+  std::vector<Handle> stack(topLevel_.rbegin(), topLevel_.rend());
+  while (!stack.empty()) {
+    const Handle h = stack.back();
+    stack.pop_back();
+    out.push_back(h);
+    if (const auto* group = std::get_if<Group>(&at(h).shape)) {
+      stack.insert(stack.end(), group->members.rbegin(), group->members.rend());
+    }
+  }
+  return out;
+}
+
+}  // namespace cad

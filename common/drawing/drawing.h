@@ -1,0 +1,89 @@
+// The drawing as it is saved: settings, layers, modal state and the entity tree.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "common/drawing/entity.h"
+
+namespace cad {
+
+struct Layer {
+  std::string name;
+  std::array<std::int16_t, 4> values{};  // the host's four further layer values
+  std::int32_t scaleA = 0;               // a = 0: the layer has no scale of its own
+  std::int32_t scaleB = 1;
+};
+
+struct DimensionTextAttribute {
+  bool flag1 = false;
+  bool flag2 = false;
+  std::int16_t code = 0;
+  double height = 2.5;
+};
+
+// Settings that apply to entities created from now on.
+struct ModalState {
+  Pen pen;
+  int layer = 0;
+  TextSize fixedText;
+  TextSize scalableText{250, 250, 0, 0};
+  std::array<double, 5> dimensionParameters{};
+  DimensionTextAttribute dimensionText;
+};
+
+class Drawing {
+ public:
+  std::string hostVersion = "1000";  // "900" to "902" report one extra group attribute
+  std::int32_t scaleA = 1;           // drawing scale pair: s = a / b drawing units per paper mm
+  std::int32_t scaleB = 1;
+  std::map<int, Layer> layers;
+  ModalState modal;
+
+  // Adds an entity at the end of the top level (handle 0 takes the next free one).
+  Handle add(Entity entity);
+  // Adds an entity as the last member of a group.
+  Handle addToGroup(Handle group, Entity entity);
+
+  bool contains(Handle handle) const { return entities_.count(handle) != 0; }
+  // The entity of a handle; throws std::out_of_range when there is none.
+  Entity& at(Handle handle);
+  const Entity& at(Handle handle) const;
+
+  // Top-level entities in drawing order.
+  const std::vector<Handle>& topLevel() const { return topLevel_; }
+  // The group holding an entity, or 0 at the top level.
+  Handle parentOf(Handle handle) const;
+  // The outermost group holding an entity (the entity itself at the top level).
+  Handle topLevelOf(Handle handle) const;
+
+  // Deletes an entity (a group with all its members).
+  void remove(Handle handle);
+  // Makes a new top-level group of top-level entities, in the given order; it takes
+  // the place of the last of them in drawing order.
+  Handle pack(const std::vector<Handle>& members, const Pen& pen, int layer);
+  // Dissolves a group: its members take its place at its level, its attributes are gone.
+  void unpack(Handle group);
+
+  std::size_t size() const { return entities_.size(); }
+  Handle nextHandle() const { return nextHandle_; }
+
+  // Every entity, groups' members after their group, in drawing order.
+  std::vector<Handle> allInOrder() const;
+
+ private:
+  std::vector<Handle>& siblingsOf(Handle handle);
+  Handle claim(Handle requested);
+
+  std::unordered_map<Handle, Entity> entities_;
+  std::unordered_map<Handle, Handle> parent_;
+  std::vector<Handle> topLevel_;
+  Handle nextHandle_ = 1;
+};
+
+}  // namespace cad

@@ -1,0 +1,153 @@
+// Typed entities of a drawing: one struct per kind, held in a variant.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace cad {
+
+// Stable identity of an entity; survives saving and loading. 0 is none.
+using Handle = std::int32_t;
+
+struct Point {
+  double x = 0;
+  double y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Color {
+  int red = 255;
+  int green = 255;
+  int blue = 255;
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+struct Pen {
+  Color color;
+  int width = 1;  // pen width code
+  int style = 0;  // line style code
+  friend bool operator==(const Pen&, const Pen&) = default;
+};
+
+// Kind codes as getkind reports them.
+enum KindCode : std::int16_t {
+  kKindLine = 1,
+  kKindCircle = 2,
+  kKindArc = 4,
+  kKindArrow = 8,
+  kKindLinearDimension = 16,
+  kKindFixedText = 32,
+  kKindPolyline = 64,
+  kKindScalableText = 128,
+  kKindArcDimension = 256,
+  kKindMark = 512,
+  kKindGroup = 1024,
+};
+
+struct Line {
+  Point p1, p2;
+};
+
+struct Circle {
+  Point centre;
+  double radius = 0;
+};
+
+// Runs counterclockwise from startAngle to endAngle (degrees); start >= end passes 0°.
+struct Arc {
+  Point centre;
+  double radius = 0;
+  double startAngle = 0;
+  double endAngle = 0;
+};
+
+// kind 2 is a smooth curve through the points, any other kind straight segments.
+struct Polyline {
+  std::vector<Point> points;
+  int kind = 0;
+};
+
+// Size of a text: width and height and the two further values the host keeps.
+struct TextSize {
+  double width = 2.5;
+  double height = 2.5;
+  double extra1 = 0;
+  double extra2 = 0;
+  friend bool operator==(const TextSize&, const TextSize&) = default;
+};
+
+// Fixed texts are sized in paper millimetres, drawn at size × drawing scale.
+struct FixedText {
+  std::string text;
+  Point at;
+  double angle = 0;
+  int origin = 0;  // 0..8: columns left..right, rows bottom..top
+  TextSize size;
+};
+
+// Scalable texts are sized in drawing units.
+struct ScalableText {
+  std::string text;
+  Point at;
+  double angle = 0;
+  int origin = 0;
+  TextSize size;
+};
+
+// Linear dimension between p1 and p2, its dimension line through `through`
+// along `angle`; `text` is the measured value.
+struct LinearDimension {
+  Point p1, p2, through;
+  double angle = 0;
+  std::string text;
+};
+
+// Dimension of the arc of a circle between points a and b (counterclockwise),
+// drawn at `radius` from the centre (the circle's radius, or larger to stand off).
+struct ArcDimension {
+  Point centre, a, b;
+  double radius = 0;
+  std::string text;
+};
+
+struct Arrow {
+  Point from, to;  // head at `from`
+  int kind = 0;
+};
+
+struct MarkSymbol {
+  Point at;
+  int code = 0;
+};
+
+using AttributeValue = std::variant<std::string, std::int16_t, std::int32_t, double, bool>;
+
+struct Attribute {
+  std::string name;
+  AttributeValue value;
+};
+
+struct Group {
+  std::vector<Handle> members;  // in order; members may be groups
+  std::vector<Attribute> attributes;
+};
+
+using Shape = std::variant<Line, Circle, Arc, Polyline, FixedText, ScalableText, LinearDimension,
+                           ArcDimension, Arrow, MarkSymbol, Group>;
+
+struct Entity {
+  Handle handle = 0;
+  int layer = 0;
+  Pen pen;
+  Shape shape;
+};
+
+// The getkind code of a shape.
+std::int16_t kindCode(const Shape& shape);
+
+// The name of a shape's kind as files and transcripts spell it ("line", "group", ...).
+const char* kindName(const Shape& shape);
+
+}  // namespace cad

@@ -1,0 +1,81 @@
+// The user as the host and the tools meet them: prompt line, picks, selections,
+// message boxes and dialog actions. A session script, a terminal or a window.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/drawing/entity.h"
+#include "common/forms/form.h"
+
+namespace cad {
+
+// Where an answer came from ("session.txt:12"), for error messages.
+struct AnswerSource {
+  std::string where;
+};
+
+// The entity the user touched: by handle, or by a point near it.
+struct TouchAnswer {
+  std::optional<Handle> handle;
+  Point point;
+  AnswerSource source;
+};
+
+struct PointAnswer {
+  Point point;
+  AnswerSource source;
+};
+
+struct SelectionAnswer {
+  enum class Kind { Cancelled, Entities, Window };
+  Kind kind = Kind::Entities;
+  std::vector<Handle> handles;  // Entities: in the order picked; empty: nothing selected
+  Point corner1, corner2;       // Window
+  AnswerSource source;
+};
+
+// A dialog action: verb and target as the user gave them.
+struct DialogAction {
+  enum class Verb { Click, Type, Tick, Untick, Choose, Pick, Scroll, ShiftClick, Close };
+  Verb verb = Verb::Click;
+  std::string form;    // optional form name qualifying the target
+  std::string target;  // control name ("Command1(2)"), caption, or form name
+  std::string argument;
+  AnswerSource source;
+};
+
+// Checks a dialog action against the forms shown; returns why it does not fit.
+using DialogActionCheck = std::function<std::optional<std::string>(const DialogAction&)>;
+
+// Message box styles and answers.
+enum MessageBoxStyle : int {
+  kOkOnly = 0,
+  kOkCancel = 1,
+  kYesNo = 4,
+  kSystemModal = 4096,
+};
+enum MessageBoxAnswer : int { kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7 };
+
+class UserSide : public FormListener {
+ public:
+  ~UserSide() override = default;
+
+  // The program's title, shown on message boxes that have none of their own.
+  virtual void setProgramTitle(const std::string& title) = 0;
+  virtual void promptLine(const std::string& text) = 0;
+  virtual TouchAnswer touch() = 0;
+  virtual PointAnswer point() = 0;
+  virtual SelectionAnswer selection() = 0;
+  // Shows a message box and returns the button pressed (MessageBoxAnswer).
+  virtual int messageBox(const std::string& text, int style, const std::string& title) = 0;
+  // Waits for the next dialog action that `check` accepts. A script that gives one
+  // that does not fit stops the program; a person is told and asked again.
+  virtual DialogAction dialogAction(const DialogActionCheck& check) = 0;
+  // Something the host shows besides the above (point marks, redraws), for the transcript.
+  virtual void note(const std::string& text) = 0;
+};
+
+}  // namespace cad

@@ -1,0 +1,1 @@
+// Brenlow: being written.
