@@ -1,1 +1,7 @@
-int main(){return 0;}
+// brenlow: draws rebar leader arrows along a picked virtual line.
+#include "common/app/program_runner.h"
+#include "leader_lines/leader_line_command.h"
+
+int main(int argc, char** argv) {
+  return cad::RunProgram(brenlow::kProgram, brenlow::BrenlowMain, argc, argv);
+}

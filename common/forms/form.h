@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cad {
@@ -37,6 +38,7 @@ class Control {
   const std::string& name() const { return name_; }
   int index() const { return index_; }  // -1 when not part of a control array
   std::string displayName() const;      // "Command1(3)" or "Text1"
+  std::string qualifiedName() const;    // "Form3.Command1(3)"
   Form& form() const { return *form_; }
 
   std::string caption;
@@ -52,8 +54,9 @@ class Control {
   int value() const { return value_; }
   // Changing the text fires `onChange`, as when the user types.
   void setText(const std::string& text);
-  // Check box 0/1, option button 0/1 (setting 1 clears the other options of the
-  // same container and fires `onClick`), scroll bar position (fires `onChange`).
+  // Check box 0/1 (fires `onClick` when it changes), option button 0/1 (setting 1
+  // clears the other options of the same container and fires `onClick`), scroll bar
+  // position clamped to min..max (fires `onChange` when it moves).
   void setValue(int value);
   // Picks a list item: the text becomes the item and `onClick` runs.
   void pickItem(int index);
@@ -69,6 +72,11 @@ class Control {
 
   // Fires the handler if there is one.
   void click();
+
+  // Visible itself and inside frames that are visible: what a user can see.
+  bool shown() const;
+  // Enabled itself and inside frames that are enabled: what a user can operate.
+  bool usable() const;
 
  private:
   Form* form_;
@@ -88,8 +96,8 @@ class FormListener {
 
 class Form {
  public:
-  explicit Form(std::string name, std::string caption = {})
-      : name_(std::move(name)), caption(std::move(caption)) {}
+  explicit Form(std::string name, std::string formCaption = {})
+      : caption(std::move(formCaption)), name_(std::move(name)) {}
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 
@@ -98,20 +106,26 @@ class Form {
   bool topmost = false;
   bool centred = false;
 
-  Control& add(ControlKind kind, const std::string& name, const std::string& caption = {},
+  // Adds a control; throws std::invalid_argument when the name (and index) is taken,
+  // or when one name would be both a single control and a control array.
+  Control& add(ControlKind kind, const std::string& name, const std::string& controlCaption = {},
                int index = -1);
   // The control of that name (and array index); throws std::out_of_range if none.
   Control& operator()(const std::string& name, int index = -1);
   const Control& operator()(const std::string& name, int index = -1) const;
   Control* find(const std::string& name, int index = -1);
+  const Control* find(const std::string& name, int index = -1) const;
   const std::deque<Control>& controls() const { return controls_; }
   std::deque<Control>& controls() { return controls_; }
 
   bool visible() const { return visible_; }
-  // Shows the form (running `onActivate`) or hides it; the listener hears of both.
+  // Shows the form (running `onActivate`) or hides it; the listener hears of both,
+  // of a showing before `onActivate` runs. Showing a visible form or hiding a hidden
+  // one does nothing.
   void show();
   void hide();
   void setListener(FormListener* listener) { listener_ = listener; }
+  FormListener* listener() const { return listener_; }
 
   std::function<void()> onActivate;
   MouseHandler onMouseDown;

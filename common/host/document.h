@@ -17,6 +17,22 @@ using Position = std::int32_t;
 
 class Document;
 
+// The host's object model behind the document, for the two effects that the
+// automation calls do not offer.
+class ObjectModel {
+ public:
+  virtual ~ObjectModel() = default;
+  // One new group of the selected entities, in selection order; the group becomes
+  // the only selected entity. Returns its position.
+  virtual Position groupSelection() = 0;
+  // An arc-length dimension of the arc of radius r about (cx, cy) from startAngle to
+  // endAngle (counterclockwise), drawn at offsetRadius, on `layer` with its own pen;
+  // it is selected. Returns its position.
+  virtual Position addArcDimension(double cx, double cy, double r, double offsetRadius,
+                                   double startAngle, double endAngle, std::int32_t layer,
+                                   const Pen& pen) = 0;
+};
+
 class Application {
  public:
   virtual ~Application() = default;
@@ -156,6 +172,9 @@ class Document {
 
   // ---- Host housekeeping
   virtual void loopend() = 0;
+
+  // The object model behind this document (the `Database` of the host).
+  virtual ObjectModel& Database() = 0;
 };
 
 }  // namespace cad

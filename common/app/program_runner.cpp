@@ -1,0 +1,121 @@
+#include "common/app/program_runner.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "common/files/drawing_file.h"
+#include "common/files/drawing_file_error.h"
+#include "common/files/svg_picture.h"
+#include "common/user/scripted_user.h"
+#include "common/user/transcript.h"
+
+namespace cad {
+
+namespace {
+
+struct Options {
+  std::string drawing;
+  std::string out;
+  std::string svg;
+  std::string script;
+  std::string transcript;
+  std::string hostVersion;
+  bool overwriteInput = false;
+};
+
+bool samePath(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  std::error_code ec;
+  if (std::filesystem::exists(a, ec) && std::filesystem::exists(b, ec)) {
+    return std::filesystem::equivalent(a, b, ec);
+  }
+  return std::filesystem::weakly_canonical(a, ec) == std::filesystem::weakly_canonical(b, ec);
+}
+
+// Refuses outputs that would overwrite the input drawing (unless asked) or each other.
+std::optional<std::string> checkPaths(const Options& o) {
+  if (samePath(o.out, o.drawing) && !o.overwriteInput) {
+    return "--out names the input drawing; add --overwrite-input to replace it";
+  }
+  if (samePath(o.svg, o.drawing) || samePath(o.transcript, o.drawing) ||
+      samePath(o.script, o.out) || samePath(o.script, o.svg) || samePath(o.script, o.transcript)) {
+    return "an output file names an input file";
+  }
+  if (samePath(o.out, o.svg) || samePath(o.out, o.transcript) || samePath(o.svg, o.transcript)) {
+    return "two outputs name the same file";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
+               const char* const* argv) {
+  Options o;
+  CLI::App cli{info.name + ": works on a drawing, driven by a session script or the terminal",
+               info.name};
+  cli.add_option("--drawing", o.drawing, "drawing to work on (without it, no host is available)")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--out", o.out, "where to save the resulting drawing");
+  cli.add_option("--svg", o.svg, "where to write the picture of the resulting drawing");
+  cli.add_option("--script", o.script, "session script; without it, actions are read from the terminal")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--transcript", o.transcript, "where to write everything shown to the user");
+  cli.add_option("--host-version", o.hostVersion, "host version text the drawing host reports");
+  cli.add_flag("--overwrite-input", o.overwriteInput, "allow --out to replace the input drawing");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e) == 0 ? kExitOk : kExitUsage;
+  }
+  if (auto problem = checkPaths(o)) {
+    std::cerr << info.name << ": " << *problem << "\n";
+    return kExitUsage;
+  }
+
+  std::optional<Drawing> drawing;
+  std::ifstream scriptFile;
+  try {
+    if (!o.drawing.empty()) {
+      drawing = readDrawingFile(o.drawing);
+      if (!o.hostVersion.empty()) drawing->hostVersion = o.hostVersion;
+    }
+    if (!o.script.empty()) {
+      scriptFile.open(o.script, std::ios::binary);
+      if (!scriptFile) throw DrawingFileError(o.script + ": cannot open the script");
+    }
+  } catch (const std::exception& e) {
+    std::cerr << info.name << ": " << e.what() << "\n";
+    return kExitBadFile;
+  }
+
+  Transcript transcript;
+  const bool interactive = o.script.empty();
+  std::istream& input = interactive ? std::cin : scriptFile;
+  ScriptedUser user(input, interactive ? std::string("<stdin>") : o.script, interactive, std::cout,
+                    &transcript);
+  const SessionOutcome outcome = RunSession(info, body, drawing ? &*drawing : nullptr, user);
+
+  try {
+    if (!o.transcript.empty()) writeTextFileAtomically(transcript.text(), o.transcript);
+    if (!outcome.error.empty()) {
+      std::cerr << info.name << ": " << outcome.error << "\n"
+                << info.name << ": nothing was saved\n";
+      return outcome.status;
+    }
+    if (outcome.saveDrawing() && drawing) {
+      if (!o.out.empty()) writeDrawingFileAtomically(*drawing, o.out);
+      if (!o.svg.empty()) writeTextFileAtomically(svgOf(*drawing), o.svg);
+    }
+  } catch (const std::exception& e) {
+    std::cerr << info.name << ": " << e.what() << "\n";
+    return kExitBadFile;
+  }
+  return outcome.status;
+}
+
+}  // namespace cad

@@ -1,0 +1,49 @@
+#include "common/app/session.h"
+
+#include <optional>
+
+#include "common/host/drawing_host.h"
+#include "common/host/host_errors.h"
+
+namespace cad {
+
+namespace {
+
+// Registers the drawing host under the host's ProgID when there is a drawing.
+class HostObjects : public AutomationObjects {
+ public:
+  HostObjects(Drawing* drawing, UserSide& user) {
+    if (drawing != nullptr) host_.emplace(*drawing, user);
+  }
+  Application* createObject(const std::string& progId) override {
+    if (progId != kHostProgId || !host_) return nullptr;
+    return &*host_;
+  }
+
+ private:
+  std::optional<DrawingHost> host_;
+};
+
+}  // namespace
+
+SessionOutcome RunSession(const ProgramInfo& info, const ProgramBody& body, Drawing* drawing,
+                          UserSide& user) {
+  user.setProgramTitle(info.title);
+  HostObjects objects(drawing, user);
+  ProgramContext context{user, objects};
+  SessionOutcome outcome;
+  try {
+    body(context);
+  } catch (const EndProgram& end) {
+    outcome.status = end.status == 0 ? kExitOk : kExitProgramEnded;
+  } catch (const ScriptMismatch& e) {
+    outcome = {kExitScript, e.what()};
+  } catch (const StalePosition& e) {
+    outcome = {kExitHostFault, std::string("stale position: ") + e.what()};
+  } catch (const HostMisuse& e) {
+    outcome = {kExitHostFault, std::string("host call misused: ") + e.what()};
+  }
+  return outcome;
+}
+
+}  // namespace cad

@@ -1,0 +1,15 @@
+// The one error of reading or writing a drawing file: a plain message naming the file.
+#pragma once
+
+#include <stdexcept>
+
+namespace cad {
+
+// The message starts with the file (or source) name, then the line and column of a
+// syntax error or the path of the bad field, e.g. "bad.json: entities[3].radius: ...".
+class DrawingFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace cad

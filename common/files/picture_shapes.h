@@ -1,0 +1,68 @@
+// What each entity looks like in a picture: strokes, circles, arcs, filled shapes and
+// labels in drawing coordinates, with the fixed looks of arrows, marks and dimensions.
+#pragma once
+
+#include <array>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "common/drawing/drawing.h"
+
+namespace cad::picture {
+
+// Straight segments through the points (one segment for two points).
+struct Stroke {
+  std::vector<Point> points;
+};
+
+struct Ring {
+  Point centre;
+  double radius = 0;
+  bool filled = false;
+};
+
+// Counterclockwise from `start` through `sweep` degrees (0 < sweep <= 360).
+struct ArcStroke {
+  Point centre;
+  double radius = 0;
+  double start = 0;
+  double sweep = 0;
+};
+
+struct FilledPolygon {
+  std::vector<Point> points;
+};
+
+// A text placed by its box (corners counterclockwise from the bottom-left, as
+// textBox gives them); `column` 0..2 is the origin code's column.
+struct Label {
+  std::string text;
+  std::array<Point, 4> box;
+  double angle = 0;
+  int column = 0;
+  double height = 0;
+};
+
+using Piece = std::variant<Stroke, Ring, ArcStroke, FilledPolygon, Label>;
+
+// Paper millimetres of the fixed looks; pictures multiply them by the drawing scale.
+struct Looks {
+  static constexpr double kArrowHeadLength = 3.0;
+  static constexpr double kArrowHeadHalfWidth = 1.0;
+  static constexpr double kMarkRadius = 1.0;
+  static constexpr double kTickHalfLength = 1.0;
+  static constexpr double kDimensionTextGap = 1.0;
+};
+
+// The pieces of one entity that is not a group, in drawing coordinates. `scale` is
+// the drawing's s = a / b, which sizes fixed texts and the fixed looks.
+std::vector<Piece> piecesOf(const Shape& shape, const Drawing& drawing, double scale);
+
+// Points that bound a piece (an arc's ends and the quarter points it passes, a text's box).
+std::vector<Point> boundsOf(const Piece& piece);
+
+// The drawing's scale factor s = a / b, or 1 where the pair makes no sense.
+double scaleFactor(const Drawing& drawing);
+
+}  // namespace cad::picture

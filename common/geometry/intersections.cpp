@@ -1,0 +1,221 @@
+#include "common/geometry/intersections.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "common/geometry/rotation.h"
+
+namespace cad {
+
+namespace {
+
+// A circle or an arc: counterclockwise from `start` through `sweep` degrees (0 < sweep <= 360).
+struct Round {
+  Point centre;
+  double radius = 0;
+  double start = 0;
+  double sweep = 360;
+};
+
+using Piece = std::variant<Line, Round>;
+
+Round roundOf(const Arc& arc) {
+  const double start = wrapDegrees(arc.startAngle);
+  const double sweep = wrapDegrees(arc.endAngle - start);
+  return {arc.centre, arc.radius, start, sweep == 0 ? 360 : sweep};
+}
+
+// Curves broken into pieces; zero-length segments and zero circles are not curves.
+std::vector<Piece> piecesOf(const Curve& curve) {
+  std::vector<Piece> pieces;
+  const auto addSegment = [&](Point a, Point b) {
+    if (!(a == b)) pieces.emplace_back(Line{a, b});
+  };
+  if (const auto* line = std::get_if<Line>(&curve)) {
+    addSegment(line->p1, line->p2);
+  } else if (const auto* circle = std::get_if<Circle>(&curve)) {
+    if (circle->radius > 0) pieces.emplace_back(Round{circle->centre, circle->radius, 0, 360});
+  } else if (const auto* arc = std::get_if<Arc>(&curve)) {
+    if (arc->radius > 0) pieces.emplace_back(roundOf(*arc));
+  } else {
+    const auto& pts = std::get<PolylinePath>(curve).points;
+    for (std::size_t i = 1; i < pts.size(); ++i) addSegment(pts[i - 1], pts[i]);
+  }
+  return pieces;
+}
+
+// The size of the figures, so that tolerances scale with the drawing's units.
+double extentOf(const std::vector<Piece>& pieces) {
+  double extent = 1;
+  const auto grow = [&](Point p, double r) {
+    extent = std::max({extent, std::abs(p.x) + r, std::abs(p.y) + r});
+  };
+  for (const Piece& piece : pieces) {
+    if (const auto* seg = std::get_if<Line>(&piece)) {
+      grow(seg->p1, 0);
+      grow(seg->p2, 0);
+    } else {
+      const Round& r = std::get<Round>(piece);
+      grow(r.centre, r.radius);
+    }
+  }
+  return extent;
+}
+
+double cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
+double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
+Point minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+Point along(Point a, Point d, double t) { return {a.x + t * d.x, a.y + t * d.y}; }
+
+double directionDegrees(Point centre, Point p) {
+  return wrapDegrees(std::atan2(p.y - centre.y, p.x - centre.x) * 180 / std::numbers::pi);
+}
+
+// How far along the round's sweep a direction lies, 0..sweep; directions just
+// before the start (within the tolerance) count as the start.
+double sweepOffset(const Round& r, double degrees) {
+  const double offset = wrapDegrees(degrees - r.start);
+  return offset > r.sweep ? 0 : offset;
+}
+
+bool holds(const Round& r, Point p, double tol) {
+  if (r.sweep >= 360) return true;
+  const double tolDegrees = tol / r.radius * 180 / std::numbers::pi;
+  const double offset = wrapDegrees(directionDegrees(r.centre, p) - r.start);
+  return offset <= r.sweep + tolDegrees || offset >= 360 - tolDegrees;
+}
+
+// Where along a segment a point lies, clamped to it; within `tol` of the segment's ends.
+bool onSegment(const Line& s, double t, double tol) {
+  const double slack = tol / std::hypot(s.p2.x - s.p1.x, s.p2.y - s.p1.y);
+  return t >= -slack && t <= 1 + slack;
+}
+
+Point pointOn(const Line& s, double t) {
+  if (t <= 0) return s.p1;
+  if (t >= 1) return s.p2;
+  return along(s.p1, minus(s.p2, s.p1), t);
+}
+
+void meetSegments(const Line& a, const Line& b, double tol, std::vector<Point>& out) {
+  const Point d1 = minus(a.p2, a.p1);
+  const Point d2 = minus(b.p2, b.p1);
+  const double den = cross(d1, d2);
+  if (std::abs(den) <= 1e-12 * std::hypot(d1.x, d1.y) * std::hypot(d2.x, d2.y)) return;
+  const Point w = minus(b.p1, a.p1);
+  const double t = cross(w, d2) / den;
+  const double u = cross(w, d1) / den;
+  if (onSegment(a, t, tol) && onSegment(b, u, tol)) {
+    // An end of the second segment is taken as it is, so touching ends meet exactly.
+    if (u <= 0 || u >= 1) {
+      out.push_back(pointOn(b, u));
+    } else {
+      out.push_back(pointOn(a, t));
+    }
+  }
+}
+
+void meetSegmentRound(const Line& s, const Round& r, double tol, std::vector<Point>& out) {
+  const Point d = minus(s.p2, s.p1);
+  const double len2 = dot(d, d);
+  const double t0 = dot(minus(r.centre, s.p1), d) / len2;
+  const Point foot = along(s.p1, d, t0);
+  const double h = std::hypot(r.centre.x - foot.x, r.centre.y - foot.y);
+  if (h > r.radius + tol) return;
+  const double halfChord = std::sqrt(std::max(0.0, r.radius * r.radius - h * h));
+  std::vector<double> ts{t0};
+  if (halfChord > tol) {
+    const double dt = halfChord / std::sqrt(len2);
+    ts = {t0 - dt, t0 + dt};
+  }
+  for (double t : ts) {
+    if (!onSegment(s, t, tol)) continue;
+    const Point p = pointOn(s, t);
+    if (holds(r, p, tol)) out.push_back(p);
+  }
+}
+
+void meetRounds(const Round& a, const Round& b, double tol, std::vector<Point>& out) {
+  const Point between = minus(b.centre, a.centre);
+  const double d = std::hypot(between.x, between.y);
+  if (d <= tol) return;  // concentric: the same circle or none shared
+  if (d > a.radius + b.radius + tol || d < std::abs(a.radius - b.radius) - tol) return;
+  const double toChord = (d * d + a.radius * a.radius - b.radius * b.radius) / (2 * d);
+  const double half = std::sqrt(std::max(0.0, a.radius * a.radius - toChord * toChord));
+  const Point ex{between.x / d, between.y / d};
+  const Point base = along(a.centre, ex, toChord);
+  std::vector<Point> candidates{base};
+  if (half > tol) {
+    candidates = {along(base, Point{-ex.y, ex.x}, -half), along(base, Point{-ex.y, ex.x}, half)};
+  }
+  for (const Point& p : candidates) {
+    if (holds(a, p, tol) && holds(b, p, tol)) out.push_back(p);
+  }
+}
+
+void meet(const Piece& a, const Piece& b, double tol, std::vector<Point>& out) {
+  const auto* segA = std::get_if<Line>(&a);
+  const auto* segB = std::get_if<Line>(&b);
+  if (segA && segB) {
+    meetSegments(*segA, *segB, tol, out);
+  } else if (segA) {
+    meetSegmentRound(*segA, std::get<Round>(b), tol, out);
+  } else if (segB) {
+    meetSegmentRound(*segB, std::get<Round>(a), tol, out);
+  } else {
+    meetRounds(std::get<Round>(a), std::get<Round>(b), tol, out);
+  }
+}
+
+// Fraction 0..1 of the way along a piece to a point on it.
+double paramOn(const Piece& piece, Point p) {
+  if (const auto* seg = std::get_if<Line>(&piece)) {
+    const Point d = minus(seg->p2, seg->p1);
+    return std::clamp(dot(minus(p, seg->p1), d) / dot(d, d), 0.0, 1.0);
+  }
+  const Round& r = std::get<Round>(piece);
+  return sweepOffset(r, directionDegrees(r.centre, p)) / 360;
+}
+
+}  // namespace
+
+bool arcSweepHolds(const Arc& arc, double degrees) {
+  const Round r = roundOf(arc);
+  const double offset = wrapDegrees(degrees - r.start);
+  return r.sweep >= 360 || offset <= r.sweep + 1e-9 || offset >= 360 - 1e-9;
+}
+
+std::vector<Point> intersections(const Curve& first, const Curve& second) {
+  const std::vector<Piece> piecesA = piecesOf(first);
+  const std::vector<Piece> piecesB = piecesOf(second);
+  const double tol = 1e-9 * std::max(extentOf(piecesA), extentOf(piecesB));
+
+  struct Hit {
+    Point point;
+    double param;
+  };
+  std::vector<Hit> hits;
+  std::vector<Point> found;
+  for (std::size_t i = 0; i < piecesA.size(); ++i) {
+    for (const Piece& b : piecesB) {
+      found.clear();
+      meet(piecesA[i], b, tol, found);
+      for (const Point& p : found)
+        hits.push_back({p, static_cast<double>(i) + paramOn(piecesA[i], p)});
+    }
+  }
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const Hit& x, const Hit& y) { return x.param < y.param; });
+
+  std::vector<Point> points;
+  for (const Hit& hit : hits) {
+    const bool seen = std::any_of(points.begin(), points.end(), [&](const Point& q) {
+      return std::hypot(q.x - hit.point.x, q.y - hit.point.y) <= 1e3 * tol;
+    });
+    if (!seen) points.push_back(hit.point);
+  }
+  return points;
+}
+
+}  // namespace cad

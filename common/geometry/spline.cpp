@@ -1,0 +1,72 @@
+#include "common/geometry/spline.h"
+
+#include <cmath>
+
+namespace cad {
+
+namespace {
+
+// Samples per span between two given points: fine enough for pictures and for
+// intersections that land within a fraction of a text height of the true curve.
+constexpr int kSegmentsPerSpan = 16;
+
+Point lerp(Point a, Point b, double t0, double t1, double t) {
+  const double span = t1 - t0;
+  const double wa = (t1 - t) / span;
+  const double wb = (t - t0) / span;
+  return {wa * a.x + wb * b.x, wa * a.y + wb * b.y};
+}
+
+// Centripetal knot spacing: the square root of the chord length keeps the curve
+// free of loops and cusps when the points are unevenly spaced.
+double knotStep(Point a, Point b) { return std::sqrt(std::hypot(b.x - a.x, b.y - a.y)); }
+
+// One Catmull-Rom span from p1 to p2 (Barry-Goldman evaluation), samples 1..n-1.
+void appendSpan(Point p0, Point p1, Point p2, Point p3, std::vector<Point>& out) {
+  const double t0 = 0;
+  const double t1 = t0 + knotStep(p0, p1);
+  const double t2 = t1 + knotStep(p1, p2);
+  const double t3 = t2 + knotStep(p2, p3);
+  for (int k = 1; k < kSegmentsPerSpan; ++k) {
+    const double t = t1 + (t2 - t1) * k / kSegmentsPerSpan;
+    const Point a1 = lerp(p0, p1, t0, t1, t);
+    const Point a2 = lerp(p1, p2, t1, t2, t);
+    const Point a3 = lerp(p2, p3, t2, t3, t);
+    const Point b1 = lerp(a1, a2, t0, t2, t);
+    const Point b2 = lerp(a2, a3, t1, t3, t);
+    out.push_back(lerp(b1, b2, t1, t2, t));
+  }
+}
+
+Point reflect(Point mirror, Point p) { return {2 * mirror.x - p.x, 2 * mirror.y - p.y}; }
+
+}  // namespace
+
+std::vector<Point> splineThrough(const std::vector<Point>& points) {
+  // Repeated points would give zero knot spans; the curve passes them once.
+  std::vector<Point> pts;
+  for (const Point& p : points) {
+    if (pts.empty() || !(pts.back() == p)) pts.push_back(p);
+  }
+  if (pts.size() < 3) return pts;  // one point, or a straight segment
+
+  std::vector<Point> out;
+  out.reserve((pts.size() - 1) * kSegmentsPerSpan + 1);
+  const std::size_t last = pts.size() - 1;
+  // The end tangents come from mirroring the second point about the first (and the
+  // last but one about the last), so the curve leaves each end towards its neighbour.
+  for (std::size_t i = 0; i < last; ++i) {
+    const Point p0 = i == 0 ? reflect(pts[0], pts[1]) : pts[i - 1];
+    const Point p3 = i + 1 == last ? reflect(pts[last], pts[last - 1]) : pts[i + 2];
+    out.push_back(pts[i]);  // the given points exactly, not as evaluated
+    appendSpan(p0, pts[i], pts[i + 1], p3, out);
+  }
+  out.push_back(pts[last]);
+  return out;
+}
+
+std::vector<Point> polylinePath(const Polyline& polyline) {
+  return polyline.kind == 2 ? splineThrough(polyline.points) : polyline.points;
+}
+
+}  // namespace cad

@@ -1,0 +1,17 @@
+#include "common/host/connection.h"
+
+#include "common/host/host_errors.h"
+#include "common/host/message_box.h"
+
+namespace cad {
+
+HostConnection ConnectToHost(AutomationObjects& objects, UserSide& user) {
+  Application* app = objects.createObject(kHostProgId);
+  if (app == nullptr) {
+    MsgBox(user, kHostMissingMessage, kOkOnly);
+    throw EndProgram{1};
+  }
+  return HostConnection{*app, app->GetDoc()};
+}
+
+}  // namespace cad

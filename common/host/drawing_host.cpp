@@ -1,0 +1,72 @@
+#include "common/host/drawing_host.h"
+
+#include "common/host/host_errors.h"
+
+namespace cad {
+
+namespace {
+// Positions start far from the first handles so that a caller mixing the two up
+// fails instead of passing by luck on a small drawing.
+constexpr Position kFirstPosition = 1001;
+}  // namespace
+
+DrawingHost::DrawingHost(Drawing& drawing, UserSide& user)
+    : drawing_(drawing), user_(user), nextPosition_(kFirstPosition) {}
+
+bool DrawingHost::addsHostAttribute(const std::string& version) {
+  return version == "900" || version == "901" || version == "902";
+}
+
+Position DrawingHost::positionOf(Handle handle) {
+  if (!drawing_.contains(handle)) {
+    throw HostMisuse("positionOf: no entity with handle " + std::to_string(handle));
+  }
+  const auto it = positions_.find(handle);
+  if (it != positions_.end()) return it->second;
+  const Position position = nextPosition_++;
+  positions_[handle] = position;
+  handles_[position] = handle;
+  return position;
+}
+
+Handle DrawingHost::handleAt(Position position, const char* op) const {
+  const auto it = handles_.find(position);
+  if (it != handles_.end() && drawing_.contains(it->second)) return it->second;
+  const std::string why = retired_.count(position) != 0 || it != handles_.end()
+                              ? " was replaced by a later call or its entity removed"
+                              : " names no entity";
+  throw StalePosition(std::string(op) + ": position " + std::to_string(position) + why);
+}
+
+Entity& DrawingHost::entityAt(Position position, const char* op) {
+  return drawing_.at(handleAt(position, op));
+}
+
+void DrawingHost::retire(Handle handle) {
+  const auto it = positions_.find(handle);
+  if (it == positions_.end()) return;
+  handles_.erase(it->second);
+  retired_.insert(it->second);
+  positions_.erase(it);
+}
+
+Position DrawingHost::renumber(Handle handle) {
+  retire(handle);
+  return positionOf(handle);
+}
+
+void DrawingHost::forget(Handle handle) {
+  if (const auto* group = std::get_if<Group>(&drawing_.at(handle).shape)) {
+    for (Handle member : group->members) forget(member);
+  }
+  std::erase(selection_, handle);
+  retire(handle);
+}
+
+void DrawingHost::misuse(const char* op, const std::string& what) const {
+  throw HostMisuse(std::string(op) + ": " + what);
+}
+
+void DrawingHost::setmessage(const std::string& text) { user_.promptLine(text); }
+
+}  // namespace cad

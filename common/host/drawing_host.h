@@ -1,0 +1,209 @@
+// The in-memory host: every host operation carried out on a Drawing, with the
+// user side answering picks and selections.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "common/drawing/drawing.h"
+#include "common/host/document.h"
+#include "common/host/host_errors.h"
+#include "common/host/user_side.h"
+
+namespace cad {
+
+// A temporary mark shown to the user; kept by the host, never saved in the drawing.
+struct PointMark {
+  std::int16_t kind = 0;
+  Point at;
+};
+
+// Positions: every entity (top-level or group member) gets a position when one is
+// first needed. An operation that changes an entity and returns a position gives
+// it a fresh one and retires the old; removed entities' positions are retired too.
+// Any call naming a retired or unknown position throws StalePosition. Members of a
+// group keep their positions when the group is turned, recoloured or dissolved.
+//
+// The selection is an ordered list of entities: selectstart empties it and the next
+// getselectstatus asks the user once; touch picks, selectat and packs change it too.
+// A point pick asks the user once per arming and repeats that answer until re-armed.
+class DrawingHost : public Application, public Document, public ObjectModel {
+ public:
+  DrawingHost(Drawing& drawing, UserSide& user);
+
+  Drawing& drawing() { return drawing_; }
+  const std::vector<PointMark>& pointMarks() const { return pointMarks_; }
+  // The entity a live position names; throws StalePosition otherwise.
+  Handle handleAt(Position position) const { return handleAt(position, "handleAt"); }
+  // The current position of an entity, giving it one if it has none yet.
+  Position positionOf(Handle handle);
+  // Touch picks by a point take the entity nearest within this many paper millimetres.
+  static constexpr double kPickTolerancePaperMm = 3;
+  // Host versions on which a group reports one attribute more than it stores.
+  static bool addsHostAttribute(const std::string& version);
+
+  // ---- Application
+  Document& GetDoc() override { return *this; }
+  std::string getversion() override { return drawing_.hostVersion; }
+  void setmessage(const std::string& text) override;
+
+  // ---- Picking (drawing_host_picking.cpp)
+  Position gettouchprimitive() override;
+  void clearcursorpoint() override;
+  std::int16_t getcursorpoint(double& x, double& y, bool flag) override;
+  void cancelcursorpoint() override;
+  void addpointmark(std::int16_t kind, double x, double y) override;
+  void removeallpointmark() override;
+
+  // ---- Selection (drawing_host_selection.cpp)
+  void selectstart() override;
+  std::int16_t getselectstatus() override;
+  Position getselectheadposition() override;
+  Position getselecttailposition() override;
+  Position getselectnextposition(Position position) override;
+  void selectend() override;
+  void selectat(Position position, bool on) override;
+  void selectall(bool on) override;
+  std::int32_t getcount() override;
+  Position GetHeadPosition() override;
+  Position getnextposition(Position position) override;
+
+  // ---- Entity queries (drawing_host_queries.cpp)
+  std::int16_t getkind(Position position) override;
+  void getline(Position position, double& x1, double& y1, double& x2, double& y2) override;
+  void getcircle(Position position, double& cx, double& cy, double& r) override;
+  void getarc(Position position, double& cx, double& cy, double& r, double& startAngle,
+              double& endAngle) override;
+  void getpolylinecount(Position position, std::int32_t& count) override;
+  void getpolylinepoint(Position position, std::int32_t index, double& x, double& y) override;
+  void getfixedtext(Position position, std::string& text, double& x, double& y, double& angle,
+                    std::int16_t& origin) override;
+  void getpencolor(Position position, std::int16_t& red, std::int16_t& green,
+                   std::int16_t& blue) override;
+  std::int32_t getintersectionpointcount(Position first, Position second) override;
+  void getintersectionpoints(std::int32_t count, std::span<double> points) override;
+
+  // ---- Drawing (drawing_host_drawing.cpp)
+  Position addline(double x1, double y1, double x2, double y2) override;
+  Position addcircle(double cx, double cy, double r) override;
+  Position addarc(double cx, double cy, double r, double startAngle, double endAngle) override;
+  Position addarrow(double x1, double y1, double x2, double y2, std::int16_t kind) override;
+  Position addpolyline2(std::span<const double> xy, std::int32_t count, std::int16_t kind) override;
+  Position addmark2(double x, double y, std::int16_t code) override;
+  Position addfixedtext(const std::string& text, double x, double y, double angle,
+                        std::int16_t origin) override;
+  Position addfixedtext(double number, double x, double y, double angle,
+                        std::int16_t origin) override;
+  Position addscalabletext(const std::string& text, double x, double y, double angle,
+                           std::int16_t origin) override;
+  Position adddimensionsingle(double x1, double y1, double x2, double y2, double px, double py,
+                              double angle) override;
+  Position adddimensionarc(double cx, double cy, double xa, double ya, double xb, double yb,
+                           double r) override;
+  Position rotateat(Position position, double cx, double cy, double angle) override;
+  Position setline(Position position, double x1, double y1, double x2, double y2) override;
+  Position setpencolor(Position position, std::int16_t red, std::int16_t green,
+                       std::int16_t blue) override;
+  void removeat(Position position) override;
+  void redraw() override;
+
+  // ---- Groups (drawing_host_groups.cpp)
+  Position packs() override;
+  Position addgroup() override;
+  Position addgroupline(Position group, double x1, double y1, double x2, double y2) override;
+  Position addgroupfixedtext(Position group, const std::string& text, double x, double y,
+                             double angle, std::int16_t origin) override;
+  void unpackat(Position group) override;
+  std::int32_t getgroupcount(Position group) override;
+  Position getgroupheadposition(Position group) override;
+  Position getgrouptailposition(Position group) override;
+  Position getgroupnextposition(Position group, Position member) override;
+  void getgroupattributecount(Position group, std::int32_t& count) override;
+  void getgroupattribute(Position group, std::int16_t index, std::string& name,
+                         std::string& value) override;
+  std::int32_t getgroupattribute2(Position group, const std::string& name,
+                                  std::string& value) override;
+  Position addgroupattribute(Position group, const std::string& name,
+                             const AttributeValue& value) override;
+  Position setgroupattribute2(Position group, const std::string& name,
+                              const AttributeValue& value) override;
+
+  // ---- Modal state (drawing_host_modal.cpp)
+  void setmodalpencolor(std::int16_t red, std::int16_t green, std::int16_t blue) override;
+  void setmodalpenwidth(std::int16_t width) override;
+  void setmodalpenstyle(std::int16_t style) override;
+  void getsysmodallayer(std::int32_t& layer) override;
+  bool getlayerdata(std::int32_t layer, std::string& name, std::int16_t& v1, std::int16_t& v2,
+                    std::int16_t& v3, std::int16_t& v4, std::int32_t& a, std::int32_t& b) override;
+  void setmodallayer(std::int32_t layer) override;
+  void setmodalfixedtextsize(double width, double height, double extra1, double extra2) override;
+  void setmodalscalabletextsize(double width, double height, std::int16_t extra1,
+                                std::int16_t extra2) override;
+  void GetScale(std::int32_t& a, std::int32_t& b) override;
+  void getmodaldimparameter(double& p1, double& p2, double& p3, double& p4, double& p5) override;
+  void setmodaldimparameter(double p1, double p2, double p3, double p4, double p5) override;
+  void getmodaldimtextattributeex(bool& flag1, bool& flag2, std::int16_t& code,
+                                  double& height) override;
+  void setmodaldimtextattributeex(bool flag1, bool flag2, std::int16_t code,
+                                  double height) override;
+  void loopend() override;
+  ObjectModel& Database() override { return *this; }
+
+  // ---- Object model: the two effects beyond the automation calls
+  // The same as packs().
+  Position groupSelection() override { return packs(); }
+  Position addArcDimension(double cx, double cy, double r, double offsetRadius, double startAngle,
+                           double endAngle, std::int32_t layer, const Pen& pen) override;
+
+ private:
+  // The entity a position names, for the operation `op`; throws StalePosition.
+  Handle handleAt(Position position, const char* op) const;
+  Entity& entityAt(Position position, const char* op);
+  // The entity's shape of the wanted kind; throws HostMisuse on any other kind.
+  template <class S>
+  S& shapeAt(Position position, const char* op);
+  // Retires the entity's position (it gets a fresh one when next needed).
+  void retire(Handle handle);
+  // Retires the entity's position and gives it a fresh one.
+  Position renumber(Handle handle);
+  // Retires the positions of an entity and its members, and drops them from the selection.
+  void forget(Handle handle);
+  // A new top-level entity with the modal pen and layer.
+  Position addEntity(Shape shape);
+  Position addMember(Position group, Shape shape, const char* op);
+  // Throws HostMisuse naming the operation.
+  [[noreturn]] void misuse(const char* op, const std::string& what) const;
+  Handle pickNearest(const TouchAnswer& answer) const;
+  std::vector<Handle> windowSelection(Point corner1, Point corner2) const;
+  // The top-level entity a handle from the user names; ScriptMismatch if none.
+  Handle topLevelFromUser(Handle handle, const AnswerSource& source) const;
+  std::size_t selectionIndex(Position position, const char* op) const;
+
+  Drawing& drawing_;
+  UserSide& user_;
+
+  std::unordered_map<Position, Handle> handles_;  // live positions
+  std::unordered_map<Handle, Position> positions_;
+  std::unordered_set<Position> retired_;
+  Position nextPosition_;
+
+  std::vector<Handle> selection_;
+  bool selectionAwaitsUser_ = false;  // after selectstart, until the user answers
+  std::int16_t selectionStatus_ = 1;
+
+  std::optional<Point> cursorPoint_;
+  std::vector<PointMark> pointMarks_;
+  std::vector<Point> intersections_;
+};
+
+template <class S>
+S& DrawingHost::shapeAt(Position position, const char* op) {
+  Entity& entity = entityAt(position, op);
+  if (auto* shape = std::get_if<S>(&entity.shape)) return *shape;
+  misuse(op, "position " + std::to_string(position) + " is a " + kindName(entity.shape));
+}
+
+}  // namespace cad

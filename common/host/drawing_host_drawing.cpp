@@ -1,0 +1,156 @@
+// Making and changing entities. New entities take the modal pen, layer and text size.
+#include <cmath>
+#include <numbers>
+
+#include "common/geometry/rotation.h"
+#include "common/host/drawing_host.h"
+#include "common/host/entity_geometry.h"
+#include "common/numbers/number_format.h"
+
+namespace cad {
+
+namespace {
+
+// Dimensions show their value to one decimal, without trailing zeros.
+std::string dimensionText(double value) { return FormatGeneral(std::round(value * 10) / 10); }
+
+double directionDegrees(Point from, Point to) {
+  return std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi;
+}
+
+// Length of the arc of radius r counterclockwise from one direction to another;
+// as with arcs, equal directions mean the full turn.
+double arcLength(double radius, double fromDegrees, double toDegrees) {
+  const double sweep = wrapDegrees(toDegrees - fromDegrees);
+  return radius * (sweep == 0 ? 360 : sweep) * std::numbers::pi / 180;
+}
+
+void recolour(Drawing& drawing, Handle handle, const Color& color) {
+  Entity& entity = drawing.at(handle);
+  entity.pen.color = color;
+  if (const auto* group = std::get_if<Group>(&entity.shape)) {
+    for (Handle member : group->members) recolour(drawing, member, color);
+  }
+}
+
+}  // namespace
+
+Position DrawingHost::addEntity(Shape shape) {
+  return positionOf(
+      drawing_.add(Entity{0, drawing_.modal.layer, drawing_.modal.pen, std::move(shape)}));
+}
+
+Position DrawingHost::addline(double x1, double y1, double x2, double y2) {
+  return addEntity(Line{{x1, y1}, {x2, y2}});
+}
+
+Position DrawingHost::addcircle(double cx, double cy, double r) {
+  return addEntity(Circle{{cx, cy}, r});
+}
+
+Position DrawingHost::addarc(double cx, double cy, double r, double startAngle, double endAngle) {
+  return addEntity(Arc{{cx, cy}, r, startAngle, endAngle});
+}
+
+Position DrawingHost::addarrow(double x1, double y1, double x2, double y2, std::int16_t kind) {
+  return addEntity(Arrow{{x1, y1}, {x2, y2}, kind});
+}
+
+Position DrawingHost::addpolyline2(std::span<const double> xy, std::int32_t count,
+                                   std::int16_t kind) {
+  if (count < 0 || 2 * static_cast<std::size_t>(count) > xy.size()) {
+    misuse("addpolyline2", std::to_string(count) + " points asked for, " +
+                               std::to_string(xy.size()) + " values given");
+  }
+  Polyline polyline{{}, kind};
+  for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+    polyline.points.push_back({xy[2 * i], xy[2 * i + 1]});
+  }
+  return addEntity(std::move(polyline));
+}
+
+Position DrawingHost::addmark2(double x, double y, std::int16_t code) {
+  return addEntity(MarkSymbol{{x, y}, code});
+}
+
+Position DrawingHost::addfixedtext(const std::string& text, double x, double y, double angle,
+                                   std::int16_t origin) {
+  return addEntity(FixedText{text, {x, y}, angle, origin, drawing_.modal.fixedText});
+}
+
+Position DrawingHost::addfixedtext(double number, double x, double y, double angle,
+                                   std::int16_t origin) {
+  return addfixedtext(FormatGeneral(number), x, y, angle, origin);
+}
+
+Position DrawingHost::addscalabletext(const std::string& text, double x, double y, double angle,
+                                      std::int16_t origin) {
+  return addEntity(ScalableText{text, {x, y}, angle, origin, drawing_.modal.scalableText});
+}
+
+// The measured length is p2 - p1 projected onto the dimension line's direction.
+Position DrawingHost::adddimensionsingle(double x1, double y1, double x2, double y2, double px,
+                                         double py, double angle) {
+  const CosSin u = cosSinDegrees(angle);
+  const double length = std::abs((x2 - x1) * u.cos + (y2 - y1) * u.sin);
+  return addEntity(LinearDimension{{x1, y1}, {x2, y2}, {px, py}, angle, dimensionText(length)});
+}
+
+// The measured length is the arc from a to b, counterclockwise, on the circle through a;
+// r only places the dimension line.
+Position DrawingHost::adddimensionarc(double cx, double cy, double xa, double ya, double xb,
+                                      double yb, double r) {
+  const Point centre{cx, cy};
+  const Point a{xa, ya};
+  const Point b{xb, yb};
+  const double length = arcLength(std::hypot(xa - cx, ya - cy), directionDegrees(centre, a),
+                                  directionDegrees(centre, b));
+  return addEntity(ArcDimension{centre, a, b, r, dimensionText(length)});
+}
+
+// Like adddimensionarc on the arc's end points, with its own layer and pen, and shown
+// selected.
+Position DrawingHost::addArcDimension(double cx, double cy, double r, double offsetRadius,
+                                      double startAngle, double endAngle, std::int32_t layer,
+                                      const Pen& pen) {
+  const Point centre{cx, cy};
+  const CosSin from = cosSinDegrees(startAngle);
+  const CosSin to = cosSinDegrees(endAngle);
+  const ArcDimension dimension{centre,
+                               {cx + r * from.cos, cy + r * from.sin},
+                               {cx + r * to.cos, cy + r * to.sin},
+                               offsetRadius,
+                               dimensionText(arcLength(r, startAngle, endAngle))};
+  const Handle handle = drawing_.add(Entity{0, layer, pen, dimension});
+  selection_.push_back(handle);
+  return positionOf(handle);
+}
+
+Position DrawingHost::rotateat(Position position, double cx, double cy, double angle) {
+  const Handle handle = handleAt(position, "rotateat");
+  rotateEntity(drawing_, handle, {cx, cy}, angle);
+  return renumber(handle);
+}
+
+Position DrawingHost::setline(Position position, double x1, double y1, double x2, double y2) {
+  shapeAt<Line>(position, "setline") = Line{{x1, y1}, {x2, y2}};
+  return renumber(handleAt(position, "setline"));
+}
+
+// A group is recoloured with all its members; only the named entity gets a new position.
+Position DrawingHost::setpencolor(Position position, std::int16_t red, std::int16_t green,
+                                  std::int16_t blue) {
+  const Handle handle = handleAt(position, "setpencolor");
+  recolour(drawing_, handle, Color{red, green, blue});
+  return renumber(handle);
+}
+
+void DrawingHost::removeat(Position position) {
+  const Handle handle = handleAt(position, "removeat");
+  forget(handle);
+  drawing_.remove(handle);
+}
+
+void DrawingHost::redraw() { user_.note("redraw"); }
+
+}  // namespace cad

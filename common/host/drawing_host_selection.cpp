@@ -1,0 +1,111 @@
+// The ordered selection list, interactive selection and the whole-drawing walk.
+#include <algorithm>
+#include <cmath>
+
+#include "common/host/drawing_host.h"
+#include "common/host/entity_geometry.h"
+
+namespace cad {
+
+std::vector<Handle> DrawingHost::windowSelection(Point corner1, Point corner2) const {
+  const Point low{std::min(corner1.x, corner2.x), std::min(corner1.y, corner2.y)};
+  const Point high{std::max(corner1.x, corner2.x), std::max(corner1.y, corner2.y)};
+  // Bounds of arcs and turned texts come from sines and cosines; a hair of slack
+  // keeps an entity drawn exactly on the window's edge inside.
+  const double slack =
+      1e-9 * std::max({1.0, std::abs(low.x), std::abs(low.y), std::abs(high.x), std::abs(high.y)});
+  std::vector<Handle> inside;
+  for (Handle handle : drawing_.topLevel()) {
+    const std::optional<Bounds> b = boundsOf(drawing_, handle);
+    if (b && b->min.x >= low.x - slack && b->min.y >= low.y - slack && b->max.x <= high.x + slack &&
+        b->max.y <= high.y + slack) {
+      inside.push_back(handle);
+    }
+  }
+  return inside;
+}
+
+void DrawingHost::selectstart() {
+  selection_.clear();
+  selectionAwaitsUser_ = true;
+}
+
+std::int16_t DrawingHost::getselectstatus() {
+  if (!selectionAwaitsUser_) return selectionStatus_;
+  const SelectionAnswer answer = user_.selection();
+  selectionAwaitsUser_ = false;
+  switch (answer.kind) {
+    case SelectionAnswer::Kind::Cancelled:
+      selectionStatus_ = 0;
+      break;
+    case SelectionAnswer::Kind::Entities:
+      for (Handle handle : answer.handles) {
+        const Handle top = topLevelFromUser(handle, answer.source);
+        if (std::find(selection_.begin(), selection_.end(), top) == selection_.end()) {
+          selection_.push_back(top);
+        }
+      }
+      selectionStatus_ = 1;
+      break;
+    case SelectionAnswer::Kind::Window:
+      selection_ = windowSelection(answer.corner1, answer.corner2);
+      selectionStatus_ = 1;
+      break;
+  }
+  return selectionStatus_;
+}
+
+Position DrawingHost::getselectheadposition() {
+  return selection_.empty() ? 0 : positionOf(selection_.front());
+}
+
+Position DrawingHost::getselecttailposition() {
+  return selection_.empty() ? 0 : positionOf(selection_.back());
+}
+
+std::size_t DrawingHost::selectionIndex(Position position, const char* op) const {
+  const Handle handle = handleAt(position, op);
+  const auto it = std::find(selection_.begin(), selection_.end(), handle);
+  if (it == selection_.end())
+    misuse(op, "position " + std::to_string(position) + " is not selected");
+  return static_cast<std::size_t>(it - selection_.begin());
+}
+
+Position DrawingHost::getselectnextposition(Position position) {
+  const std::size_t next = selectionIndex(position, "getselectnextposition") + 1;
+  return next < selection_.size() ? positionOf(selection_[next]) : 0;
+}
+
+void DrawingHost::selectend() { selectionAwaitsUser_ = false; }
+
+void DrawingHost::selectat(Position position, bool on) {
+  const Handle handle = handleAt(position, "selectat");
+  const auto it = std::find(selection_.begin(), selection_.end(), handle);
+  if (on && it == selection_.end()) selection_.push_back(handle);
+  if (!on && it != selection_.end()) selection_.erase(it);
+}
+
+void DrawingHost::selectall(bool on) {
+  selection_.clear();
+  if (on) selection_ = drawing_.topLevel();
+}
+
+std::int32_t DrawingHost::getcount() {
+  return static_cast<std::int32_t>(drawing_.topLevel().size());
+}
+
+Position DrawingHost::GetHeadPosition() {
+  return drawing_.topLevel().empty() ? 0 : positionOf(drawing_.topLevel().front());
+}
+
+Position DrawingHost::getnextposition(Position position) {
+  const Handle handle = handleAt(position, "getnextposition");
+  const auto& top = drawing_.topLevel();
+  const auto it = std::find(top.begin(), top.end(), handle);
+  if (it == top.end()) {
+    misuse("getnextposition", "position " + std::to_string(position) + " is inside a group");
+  }
+  return it + 1 == top.end() ? 0 : positionOf(*(it + 1));
+}
+
+}  // namespace cad

@@ -1,0 +1,103 @@
+#include "common/host/interaction.h"
+
+namespace cad {
+
+Point PickPoint(Document& doc, PointPickStyle style) {
+  const bool leader = style == PointPickStyle::Leader;
+  Point p;
+  doc.clearcursorpoint();
+  for (;;) {
+    const std::int16_t status = doc.getcursorpoint(p.x, p.y, !leader);
+    if (leader ? status >= 1 : status == 1) break;
+  }
+  if (leader) {
+    doc.cancelcursorpoint();
+  } else {
+    doc.clearcursorpoint();
+  }
+  return p;
+}
+
+SelectionOutcome RunSelection(HostConnection& host, const std::string& prompt) {
+  host.app.setmessage(prompt);
+  host.doc.selectstart();
+  SelectionOutcome out;
+  do {
+    out.status = host.doc.getselectstatus();
+  } while (out.status == -1);
+  if (out.status != 0) {
+    out.head = host.doc.getselectheadposition();
+    out.tail = host.doc.getselecttailposition();
+  }
+  return out;
+}
+
+void WalkSelection(Document& doc, Position head, Position tail,
+                   const std::function<void(Position)>& visit) {
+  for (Position p = head; p != 0;) {
+    // Take the next member before handling this one: the handler may change it.
+    const Position next = p == tail ? 0 : doc.getselectnextposition(p);
+    visit(p);
+    p = next;
+  }
+}
+
+void WalkGroup(Document& doc, Position group, const std::function<void(Position)>& visit) {
+  const Position tail = doc.getgrouptailposition(group);
+  for (Position p = doc.getgroupheadposition(group); p != 0;) {
+    const Position next = p == tail ? 0 : doc.getgroupnextposition(group, p);
+    visit(p);
+    p = next;
+  }
+}
+
+bool MatchesLayerPattern(const std::string& name, const std::string& pattern) {
+  // Classic wildcard match with backtracking to the last star.
+  std::size_t n = 0, p = 0, star = std::string::npos, mark = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      mark = n;
+    } else if (p < pattern.size() && pattern[p] == name[n]) {
+      ++p;
+      ++n;
+    } else if (star != std::string::npos) {
+      p = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+std::int32_t ChooseStandardLayer(Document& doc, std::int32_t slot, const std::string& pattern,
+                                 std::int32_t fallback) {
+  std::string name;
+  std::int16_t v1 = 0, v2 = 0, v3 = 0, v4 = 0;
+  std::int32_t a = 0, b = 0;
+  if (doc.getlayerdata(slot, name, v1, v2, v3, v4, a, b) && MatchesLayerPattern(name, pattern)) {
+    return slot;
+  }
+  return fallback;
+}
+
+double DrawingScale(Document& doc) {
+  std::int32_t a = 0, b = 0;
+  doc.GetScale(a, b);
+  return static_cast<double>(a) / static_cast<double>(b);
+}
+
+double LayerPaperScale(Document& doc) {
+  std::int32_t layer = 0;
+  doc.getsysmodallayer(layer);
+  std::string name;
+  std::int16_t v1 = 0, v2 = 0, v3 = 0, v4 = 0;
+  std::int32_t a = 0, b = 0;
+  doc.getlayerdata(layer, name, v1, v2, v3, v4, a, b);
+  if (a == 0) doc.GetScale(a, b);
+  return static_cast<double>(a) / static_cast<double>(b);
+}
+
+}  // namespace cad

@@ -1,0 +1,236 @@
+#include "common/user/scripted_user.h"
+
+#include <algorithm>
+
+#include "common/host/host_errors.h"
+#include "common/user/dialog_text.h"
+
+namespace cad {
+
+namespace {
+
+std::string trimmed(const std::string& line) {
+  std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+}
+
+std::string oneLine(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c != '\r')
+      out += c;
+  }
+  return out;
+}
+
+template <typename Answer>
+std::optional<std::string> ofKind(ScriptAction& action) {
+  if (std::holds_alternative<Answer>(action)) return std::nullopt;
+  return std::string();
+}
+
+// The buttons of a message box style and the answers they give.
+struct Buttons {
+  const char* label;
+  std::vector<int> answers;
+  const char* hint;
+};
+
+Buttons buttonsOf(int style) {
+  switch (style & 0xF) {
+    case kOkOnly: return {"OK", {kAnswerOk}, "ok"};
+    case kOkCancel: return {"OK/Cancel", {kAnswerOk, kAnswerCancel}, "ok | cancel"};
+    case 3: return {"Yes/No/Cancel", {kAnswerYes, kAnswerNo, kAnswerCancel}, "yes | no | cancel"};
+    case kYesNo: return {"Yes/No", {kAnswerYes, kAnswerNo}, "yes | no"};
+    default:
+      throw HostMisuse("message box style " + std::to_string(style) +
+                       " asks for buttons other than OK, OK/Cancel, Yes/No/Cancel or Yes/No");
+  }
+}
+
+const char* answerName(int answer) {
+  switch (answer) {
+    case kAnswerOk: return "OK";
+    case kAnswerCancel: return "Cancel";
+    case kAnswerYes: return "Yes";
+    case kAnswerNo: return "No";
+    default: return "?";
+  }
+}
+
+constexpr const char* kDialogHint =
+    "click T | shiftclick T | type T \"text\" | tick T | untick T | choose T | pick T \"item\" | "
+    "scroll T NUMBER | close DIALOG\n  (T: a name such as Text1, Command1(2), Form3.Command1(2), "
+    "or a \"caption\")";
+
+}  // namespace
+
+ScriptedUser::ScriptedUser(std::istream& input, std::string sourceName, bool interactive,
+                           std::ostream& console, Transcript* transcript)
+    : input_(input),
+      source_(std::move(sourceName)),
+      interactive_(interactive),
+      console_(console),
+      transcript_(transcript) {}
+
+void ScriptedUser::setProgramTitle(const std::string& title) { programTitle_ = title; }
+
+void ScriptedUser::promptLine(const std::string& text) {
+  prompt_ = text;
+  if (transcript_) transcript_->prompt(text);
+}
+
+std::string ScriptedUser::where() const { return source_ + ":" + std::to_string(lineNumber_); }
+
+std::string ScriptedUser::waitingForPick(const char* kind) const {
+  return prompt_.empty() ? kind : std::string(kind) + " (prompt: " + oneLine(prompt_) + ")";
+}
+
+std::optional<std::string> ScriptedUser::readLine() {
+  std::string line;
+  if (!std::getline(input_, line)) return std::nullopt;
+  ++lineNumber_;
+  if (lineNumber_ == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+ScriptAction ScriptedUser::await(const std::string& what, const std::string& hint, const Fit& fit,
+                                 const std::vector<std::string>& shownFirst) {
+  if (interactive_) {
+    for (const std::string& line : shownFirst) console_ << line << '\n';
+    console_ << "waiting for " << what << "\n  answer with: " << hint << '\n';
+  }
+  for (;;) {
+    if (interactive_) console_ << "> " << std::flush;
+    std::optional<std::string> line = readLine();
+    if (!line) {
+      if (interactive_) throw ScriptMismatch(source_, "input ended while waiting for " + what);
+      throw ScriptMismatch(source_ + ":" + std::to_string(lineNumber_ + 1),
+                           "the script ended while waiting for " + what);
+    }
+    std::optional<ScriptAction> action;
+    try {
+      action = parseScriptLine(*line);
+    } catch (const ScriptSyntaxError& e) {
+      if (!interactive_) {
+        throw ScriptMismatch(where(), "cannot read \"" + trimmed(*line) + "\": " + e.what());
+      }
+      console_ << "not accepted: " << e.what() << "\n  answer with: " << hint << '\n';
+      continue;
+    }
+    if (!action) continue;
+    std::optional<std::string> misfit = fit(*action);
+    if (!misfit) {
+      std::visit([this](auto& answer) { answer.source = AnswerSource{where()}; }, *action);
+      return *action;
+    }
+    if (!interactive_) {
+      throw ScriptMismatch(where(), "waiting for " + what + ", the script has \"" + trimmed(*line) +
+                                        "\"" + (misfit->empty() ? "" : ": " + *misfit));
+    }
+    console_ << "not accepted: " << (misfit->empty() ? "that does not answer " + what : *misfit)
+             << "\n  answer with: " << hint << '\n';
+  }
+}
+
+TouchAnswer ScriptedUser::touch() {
+  TouchAnswer answer = std::get<TouchAnswer>(
+      await(waitingForPick("a touch pick"), "touch #HANDLE | touch X,Y", ofKind<TouchAnswer>));
+  if (transcript_) transcript_->touch(answer);
+  return answer;
+}
+
+PointAnswer ScriptedUser::point() {
+  PointAnswer answer = std::get<PointAnswer>(
+      await(waitingForPick("a point pick"), "point X,Y", ofKind<PointAnswer>));
+  if (transcript_) transcript_->point(answer);
+  return answer;
+}
+
+SelectionAnswer ScriptedUser::selection() {
+  SelectionAnswer answer = std::get<SelectionAnswer>(
+      await(waitingForPick("a selection"),
+            "select #H1 #H2 ... | select window X1,Y1 X2,Y2 | select none | select cancel",
+            ofKind<SelectionAnswer>));
+  if (transcript_) transcript_->selection(answer);
+  return answer;
+}
+
+int ScriptedUser::messageBox(const std::string& text, int style, const std::string& title) {
+  Buttons buttons = buttonsOf(style);
+  const std::string& shownTitle = title.empty() ? programTitle_ : title;
+  std::string what = "an answer to the message box [" + oneLine(shownTitle) + "] " + oneLine(text) +
+                     " (" + buttons.label + ")";
+  Fit fit = [&](ScriptAction& action) -> std::optional<std::string> {
+    const BoxAnswer* answer = std::get_if<BoxAnswer>(&action);
+    if (!answer) return std::string();
+    if (std::find(buttons.answers.begin(), buttons.answers.end(), answer->button) ==
+        buttons.answers.end()) {
+      return std::string("the message box has the buttons ") + buttons.label;
+    }
+    if (answer->text && *answer->text != text) {
+      return "the message box says " + quoteScriptText(text) + ", not " +
+             quoteScriptText(*answer->text);
+    }
+    return std::nullopt;
+  };
+  BoxAnswer answer = std::get<BoxAnswer>(await(what, buttons.hint, fit));
+  if (transcript_)
+    transcript_->messageBox(shownTitle, text, buttons.label, answerName(answer.button));
+  return answer.button;
+}
+
+DialogAction ScriptedUser::dialogAction(const DialogActionCheck& check) {
+  std::string what = "a dialog action";
+  std::vector<std::string> shown;
+  for (std::size_t i = 0; i < shownForms_.size(); ++i) {
+    const Form& form = *shownForms_[i];
+    what += (i == 0 ? " (dialogs shown: " : ", ") + dialogHeading(form);
+    shown.push_back("dialog " + dialogHeading(form));
+    for (const std::string& line : shownControlLines(form)) shown.push_back("  " + line);
+  }
+  if (!shownForms_.empty()) what += ")";
+  Fit fit = [&check](ScriptAction& action) -> std::optional<std::string> {
+    const DialogAction* dialog = std::get_if<DialogAction>(&action);
+    if (!dialog) return std::string();
+    return check ? check(*dialog) : std::nullopt;
+  };
+  DialogAction action = std::get<DialogAction>(await(what, kDialogHint, fit, shown));
+  if (transcript_) transcript_->dialogAction(action);
+  return action;
+}
+
+void ScriptedUser::note(const std::string& text) {
+  if (transcript_) transcript_->note(text);
+  if (interactive_) console_ << "note: " << text << '\n';
+}
+
+void ScriptedUser::formShown(const Form& form) {
+  if (std::find(shownForms_.begin(), shownForms_.end(), &form) == shownForms_.end()) {
+    shownForms_.push_back(&form);
+  }
+  if (transcript_) transcript_->dialogShown(form);
+}
+
+void ScriptedUser::formHidden(const Form& form) {
+  shownForms_.erase(std::remove(shownForms_.begin(), shownForms_.end(), &form), shownForms_.end());
+  if (transcript_) transcript_->dialogHidden(form);
+}
+
+std::optional<std::string> ScriptedUser::firstUnreadAction() {
+  while (std::optional<std::string> line = readLine()) {
+    try {
+      if (!parseScriptLine(*line)) continue;
+    } catch (const ScriptSyntaxError&) {
+      // An unreadable line left over is still a line the program never took.
+    }
+    return where() + ": " + trimmed(*line);
+  }
+  return std::nullopt;
+}
+
+}  // namespace cad

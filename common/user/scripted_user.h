@@ -1,0 +1,71 @@
+// The user as a session script, or as a person typing the same actions on a terminal.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/host/user_side.h"
+#include "common/user/session_script.h"
+#include "common/user/transcript.h"
+
+namespace cad {
+
+// Every wait (pick, selection, message box, dialog action) takes the next action
+// line of `input`. A script (`interactive` false) must fit: an action of another
+// kind than awaited, a dialog action that cannot be done, a message-box answer
+// that has no button or expects another text, an unreadable line, or the end of
+// the script throws ScriptMismatch naming "file:line". A person (`interactive`
+// true) sees on `console` what is awaited and how to answer; a misfit is
+// explained and asked again, and only the end of input throws. Answers carry
+// "file:line" as their source. The transcript, when given, records the session.
+class ScriptedUser : public UserSide {
+ public:
+  ScriptedUser(std::istream& input, std::string sourceName, bool interactive, std::ostream& console,
+               Transcript* transcript = nullptr);
+
+  void setProgramTitle(const std::string& title) override;
+  void promptLine(const std::string& text) override;
+  TouchAnswer touch() override;
+  PointAnswer point() override;
+  SelectionAnswer selection() override;
+  // Styles: 0 OK, 1 OK/Cancel, 3 Yes/No/Cancel, 4 Yes/No; 4096 (system-modal) and
+  // the icon bits are ignored. Throws HostMisuse for any other set of buttons.
+  int messageBox(const std::string& text, int style, const std::string& title) override;
+  DialogAction dialogAction(const DialogActionCheck& check) override;
+  void note(const std::string& text) override;
+
+  void formShown(const Form& form) override;
+  void formHidden(const Form& form) override;
+
+  // After the program has ended: the first action line it did not read
+  // ("file:line: text"), or nothing when the rest holds only blanks and comments.
+  std::optional<std::string> firstUnreadAction();
+
+ private:
+  // Why an action does not fit the wait: nothing when it fits, an empty text
+  // when it is of another kind, else the reason.
+  using Fit = std::function<std::optional<std::string>(ScriptAction&)>;
+
+  // Reads lines until one fits; `what` names the wait, `hint` the accepted actions.
+  ScriptAction await(const std::string& what, const std::string& hint, const Fit& fit,
+                     const std::vector<std::string>& shownFirst = {});
+  std::optional<std::string> readLine();
+  std::string where() const;
+  std::string waitingForPick(const char* kind) const;
+
+  std::istream& input_;
+  std::string source_;
+  bool interactive_;
+  std::ostream& console_;
+  Transcript* transcript_;
+  int lineNumber_ = 0;
+  std::string programTitle_;
+  std::string prompt_;
+  std::vector<const Form*> shownForms_;
+};
+
+}  // namespace cad

@@ -1,0 +1,40 @@
+// The session-script language: one line, one user action (pick, answer, dialog action).
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "common/host/user_side.h"
+
+namespace cad {
+
+// A message-box button pressed (kAnswerOk, ...) and the box text the script expects.
+struct BoxAnswer {
+  int button = kAnswerOk;
+  std::optional<std::string> text;
+  AnswerSource source;
+};
+
+using ScriptAction =
+    std::variant<TouchAnswer, PointAnswer, SelectionAnswer, BoxAnswer, DialogAction>;
+
+// A line that is not an action; the message says why, without file or line.
+class ScriptSyntaxError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The action one script line stands for; nothing for a blank or comment line.
+// Throws ScriptSyntaxError for anything else. Sources are left empty.
+std::optional<ScriptAction> parseScriptLine(std::string_view line);
+
+// `text` in script quotes, with \", \\ and \n escaped.
+std::string quoteScriptText(std::string_view text);
+
+// A dialog action as a script spells it: `click Form3.Command1(2)`, `type Text1 "12"`.
+std::string formatDialogAction(const DialogAction& action);
+
+}  // namespace cad

@@ -1,0 +1,55 @@
+// The record of a session: everything shown to the user and every answer, in order.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/forms/form.h"
+#include "common/host/user_side.h"
+
+namespace cad {
+
+// One plain UTF-8 line per event, so that tests can look for a prompt or a
+// message by its exact text and in its order:
+//   prompt: <text>                 prompt cleared
+//   message box [<title>] <text> (<buttons>) -> <answer>
+//   dialog <name> "<caption>" shown, then one indented line per visible control
+//   dialog <name> hidden
+//   action: <dialog action as the script spells it>
+//   touch #12   touch (x, y)   point (x, y)
+//   selection: #1 #5   selection: window (x1, y1) (x2, y2)   selection: empty / cancelled
+//   note: <text>
+// Line breaks inside a text are written as \n so each event stays one line.
+class Transcript {
+ public:
+  void prompt(const std::string& text);
+  // `buttons` as "Yes/No", `answer` as "Yes".
+  void messageBox(const std::string& title, const std::string& text, const std::string& buttons,
+                  const std::string& answer);
+  void dialogShown(const Form& form);
+  void dialogHidden(const Form& form);
+  void dialogAction(const DialogAction& action);
+  void touch(const TouchAnswer& answer);
+  void point(const PointAnswer& answer);
+  void selection(const SelectionAnswer& answer);
+  void note(const std::string& text);
+
+  const std::vector<std::string>& lines() const { return lines_; }
+  // The lines, each ended by a newline.
+  std::string text() const;
+  void writeTo(std::ostream& out) const;
+
+ private:
+  void add(std::string line);
+
+  std::vector<std::string> lines_;
+};
+
+// A coordinate as short as it reads back exactly: 100, 12.5, -0.001.
+std::string formatCoordinate(double value);
+
+// "(x, y)".
+std::string formatPoint(const Point& point);
+
+}  // namespace cad

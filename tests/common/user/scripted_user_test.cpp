@@ -1,0 +1,222 @@
+#include "common/user/scripted_user.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "common/forms/event_loop.h"
+#include "common/host/host_errors.h"
+
+namespace cad {
+namespace {
+
+constexpr const char* kLeaderPrompt = "引出線記入位置の仮想線を選択して下さい";
+
+// The message of the ScriptMismatch that `run` throws, or "no mismatch".
+std::string mismatchOf(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const ScriptMismatch& e) {
+    return e.what();
+  }
+  return "no mismatch";
+}
+
+TEST(ScriptedUser, AnswersCarryTheirValuesAndScriptLines) {
+  std::istringstream script(
+      "# leader lines\ntouch #12\n\npoint 100,200.5\nselect window 0,0 5,3\nno\n");
+  std::ostringstream console;
+  ScriptedUser user(script, "s.txt", false, console);
+
+  TouchAnswer touch = user.touch();
+  PointAnswer point = user.point();
+  SelectionAnswer selection = user.selection();
+  int answer = user.messageBox("中止しますか", kYesNo + kSystemModal, "");
+
+  EXPECT_EQ(std::optional<Handle>(12), touch.handle);
+  EXPECT_EQ("s.txt:2", touch.source.where);
+  EXPECT_EQ((Point{100, 200.5}), point.point);
+  EXPECT_EQ("s.txt:4", point.source.where);
+  EXPECT_EQ(SelectionAnswer::Kind::Window, selection.kind);
+  EXPECT_EQ((Point{5, 3}), selection.corner2);
+  EXPECT_EQ("s.txt:5", selection.source.where);
+  EXPECT_EQ(kAnswerNo, answer);
+  EXPECT_EQ("", console.str());
+}
+
+TEST(ScriptedUser, ScriptThatDoesNotFitStopsWithFileAndLine) {
+  struct Case {
+    const char* script;
+    std::function<void(ScriptedUser&)> run;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"point 100,200\n",
+       [](ScriptedUser& u) {
+         u.promptLine(kLeaderPrompt);
+         u.touch();
+       },
+       "s.txt:1: waiting for a touch pick (prompt: 引出線記入位置の仮想線を選択して下さい), "
+       "the script has \"point 100,200\""},
+      {"# c\n\n  touch #3  \n", [](ScriptedUser& u) { u.selection(); },
+       "s.txt:3: waiting for a selection, the script has \"touch #3\""},
+      {"", [](ScriptedUser& u) { u.point(); },
+       "s.txt:1: the script ended while waiting for a point pick"},
+      {"touch #1\n# end\n",
+       [](ScriptedUser& u) {
+         u.touch();
+         u.point();
+       },
+       "s.txt:3: the script ended while waiting for a point pick"},
+      {"yes\n",
+       [](ScriptedUser& u) {
+         u.setProgramTitle("Torvane");
+         u.messageBox("配置点を指定してください。", kOkCancel + kSystemModal, "");
+       },
+       "s.txt:1: waiting for an answer to the message box [Torvane] 配置点を指定してください。 "
+       "(OK/Cancel), the script has \"yes\": the message box has the buttons OK/Cancel"},
+      {"ok\n", [](ScriptedUser& u) { u.messageBox("この図形でよいですか？", kYesNo, "鉄筋"); },
+       "s.txt:1: waiting for an answer to the message box [鉄筋] この図形でよいですか？ (Yes/No), "
+       "the script has \"ok\": the message box has the buttons Yes/No"},
+      {"yes \"続けますか\"\n", [](ScriptedUser& u) { u.messageBox("中止しますか", kYesNo, "t"); },
+       "s.txt:1: waiting for an answer to the message box [t] 中止しますか (Yes/No), the script "
+       "has "
+       "\"yes \"続けますか\"\": the message box says \"中止しますか\", not \"続けますか\""},
+      {"touch #1\n\ntouch 1;2\n",
+       [](ScriptedUser& u) {
+         u.touch();
+         u.touch();
+       },
+       "s.txt:3: cannot read \"touch 1;2\": expected a point x,y, not 1;2"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream script(c.script);
+    std::ostringstream console;
+    ScriptedUser user(script, "s.txt", false, console);
+    EXPECT_EQ(c.expected, mismatchOf([&] { c.run(user); })) << c.script;
+  }
+}
+
+TEST(ScriptedUser, MessageBoxTextCheckPassesOnEqualText) {
+  std::istringstream script("ok \"CADがインストールされていません。終了します。\"\n");
+  std::ostringstream console;
+  ScriptedUser user(script, "s.txt", false, console);
+  EXPECT_EQ(kAnswerOk,
+            user.messageBox("CADがインストールされていません。終了します。", kOkOnly, ""));
+}
+
+// A data dialog whose OK button hides it.
+struct DataDialog {
+  Form form{"Form1", "鉄筋情報"};
+  DataDialog() {
+    form.add(ControlKind::TextBox, "Text1").setTextQuietly("0");
+    form.add(ControlKind::CommandButton, "Command1", "OK").onClick = [this] { form.hide(); };
+  }
+};
+
+TEST(ScriptedUser, DrivesDialogsThroughTheEventLoop) {
+  std::istringstream script("type Text1 \"1 500\"\nclick OK\n");
+  std::ostringstream console;
+  Transcript transcript;
+  ScriptedUser user(script, "s.txt", false, console, &transcript);
+  DataDialog dialog;
+  dialog.form.setListener(&user);
+  dialog.form.show();
+
+  runDialogs(user, {&dialog.form});
+
+  EXPECT_EQ("1 500", dialog.form("Text1").text());
+  EXPECT_EQ(
+      (std::vector<std::string>{"dialog Form1 \"鉄筋情報\" shown", "  Text1: text box text \"0\"",
+                                "  Command1: command button \"OK\"", "action: type Text1 \"1 500\"",
+                                "action: click OK", "dialog Form1 hidden"}),
+      transcript.lines());
+}
+
+TEST(ScriptedUser, DialogActionThatCannotBeDoneStopsTheScript) {
+  std::istringstream script("click Command9\n");
+  std::ostringstream console;
+  ScriptedUser user(script, "s.txt", false, console);
+  DataDialog dialog;
+  dialog.form.show();
+  EXPECT_EQ(
+      "s.txt:1: waiting for a dialog action (dialogs shown: Form1 \"鉄筋情報\"), the script "
+      "has \"click Command9\": nothing named or captioned \"Command9\" is shown",
+      mismatchOf([&] { runDialogs(user, {&dialog.form}); }));
+}
+
+TEST(ScriptedUser, InteractiveUserIsToldAndAskedAgain) {
+  std::istringstream input("point 1,2\nbogus\n\ntouch #4\n");
+  std::ostringstream console;
+  ScriptedUser user(input, "<stdin>", true, console);
+  user.promptLine(kLeaderPrompt);
+
+  TouchAnswer touch = user.touch();
+
+  EXPECT_EQ(std::optional<Handle>(4), touch.handle);
+  EXPECT_EQ("<stdin>:4", touch.source.where);
+  const std::string waiting = "a touch pick (prompt: 引出線記入位置の仮想線を選択して下さい)";
+  EXPECT_EQ(
+      "waiting for " + waiting +
+          "\n  answer with: touch #HANDLE | touch X,Y\n"
+          "> not accepted: that does not answer " +
+          waiting +
+          "\n  answer with: touch #HANDLE | touch X,Y\n"
+          "> not accepted: unknown action bogus; actions are touch, point, select, ok, "
+          "cancel, yes, no, click, type, tick, untick, choose, pick, scroll, shiftclick, close\n"
+          "  answer with: touch #HANDLE | touch X,Y\n"
+          "> > ",
+      console.str());
+  EXPECT_EQ("<stdin>: input ended while waiting for a point pick (prompt: " +
+                std::string(kLeaderPrompt) + ")",
+            mismatchOf([&] { user.point(); }));
+}
+
+TEST(ScriptedUser, InteractiveUserSeesTheDialogsAndWhyAnActionIsRefused) {
+  std::istringstream input("click 終了\nclick OK\n");
+  std::ostringstream console;
+  ScriptedUser user(input, "<stdin>", true, console);
+  DataDialog dialog;
+  dialog.form.add(ControlKind::CommandButton, "Command2", "終了").enabled = false;
+  dialog.form.setListener(&user);
+  dialog.form.show();
+
+  runDialogs(user, {&dialog.form});
+
+  EXPECT_EQ(
+      "dialog Form1 \"鉄筋情報\"\n"
+      "  Text1: text box text \"0\"\n"
+      "  Command1: command button \"OK\"\n"
+      "  Command2: command button \"終了\" disabled\n"
+      "waiting for a dialog action (dialogs shown: Form1 \"鉄筋情報\")\n"
+      "  answer with: click T | shiftclick T | type T \"text\" | tick T | untick T | choose T | "
+      "pick T \"item\" | scroll T NUMBER | close DIALOG\n"
+      "  (T: a name such as Text1, Command1(2), Form3.Command1(2), or a \"caption\")\n"
+      "> not accepted: Command2 \"終了\" is disabled\n"
+      "  answer with: click T | shiftclick T | type T \"text\" | tick T | untick T | choose T | "
+      "pick T \"item\" | scroll T NUMBER | close DIALOG\n"
+      "  (T: a name such as Text1, Command1(2), Form3.Command1(2), or a \"caption\")\n"
+      "> ",
+      console.str());
+  EXPECT_FALSE(dialog.form.visible());
+}
+
+TEST(ScriptedUser, NamesTheFirstActionLeftUnread) {
+  std::istringstream script("touch #1\n# done\n\nyes\nno\n");
+  std::ostringstream console;
+  ScriptedUser user(script, "s.txt", false, console);
+  user.touch();
+  EXPECT_EQ(std::optional<std::string>("s.txt:4: yes"), user.firstUnreadAction());
+}
+
+TEST(ScriptedUser, UnusedButtonStylesAreAMisuse) {
+  std::istringstream script("ok\n");
+  std::ostringstream console;
+  ScriptedUser user(script, "s.txt", false, console);
+  EXPECT_THROW(user.messageBox("text", 2, "t"), HostMisuse);
+}
+
+}  // namespace
+}  // namespace cad

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the suite builds with, when any is missing (needs root).
+set -euo pipefail
+packages=(cmake make g++ libgtest-dev nlohmann-json3-dev libcli11-dev libbenchmark-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq "${missing[@]}" >/dev/null
+fi

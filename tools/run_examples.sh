@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the programs and runs every example session under examples/, writing the
+# resulting drawing, its picture and the transcript of each session into OUT.
+# Usage: tools/run_examples.sh [OUT]   (default: out/examples)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out="${1:-out/examples}"
+bash tools/install_packages.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j2
+mkdir -p "$out"
+status=0
+for session in examples/*/*.session; do
+  folder=$(dirname "$session")
+  program=$(sed -n 's/^# program: *//p' "$session" | head -n 1)
+  drawing=$(sed -n 's/^# drawing: *//p' "$session" | head -n 1)
+  version=$(sed -n 's/^# host version: *//p' "$session" | head -n 1)
+  name=$(basename "$session" .session)
+  exe=$(find build -maxdepth 3 -type f -name "$program" -perm -u+x | head -n 1)
+  args=(--drawing "$folder/$drawing" --script "$session" --out "$out/$name.json"
+        --svg "$out/$name.svg" --transcript "$out/$name.transcript.txt")
+  [[ -n "$version" ]] && args+=(--host-version "$version")
+  if "$exe" "${args[@]}"; then
+    echo "$name: $program wrote $out/$name.json, $out/$name.svg and $out/$name.transcript.txt"
+  else
+    echo "$name: $program failed" >&2
+    status=1
+  fi
+done
+exit $status

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the suite and runs the whole test suite. Usage: tools/run_tests.sh [--sanitize]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install_packages.sh
+build=build
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [[ "${1:-}" == "--sanitize" ]]; then
+  build=build-sanitize
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON)
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+cmake -S . -B "$build" "${flags[@]}" >/dev/null
+cmake --build "$build" -j2
+ctest --test-dir "$build" --output-on-failure -j2
