@@ -19,7 +19,7 @@ Point PickPoint(Document& doc, PointPickStyle style) {
 }
 
 SelectionOutcome RunSelection(HostConnection& host, const std::string& prompt) {
-  host.app.setmessage(prompt);
+  if (!prompt.empty()) host.app.setmessage(prompt);
   host.doc.selectstart();
   SelectionOutcome out;
   do {

@@ -28,8 +28,8 @@ struct SelectionOutcome {
   bool empty() const { return head == 0; }
 };
 
-// Shows the prompt, starts a selection and polls its status until it leaves -1;
-// takes the head and tail unless it was cancelled.
+// Shows the prompt (none when it is empty), starts a selection and polls its status
+// until it leaves -1; takes the head and tail unless it was cancelled.
 SelectionOutcome RunSelection(HostConnection& host, const std::string& prompt);
 
 // Walks the selection from `head`: handles each member, stops after the tail or

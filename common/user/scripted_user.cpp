@@ -100,6 +100,7 @@ std::optional<std::string> ScriptedUser::readLine() {
 
 ScriptAction ScriptedUser::await(const std::string& what, const std::string& hint, const Fit& fit,
                                  const std::vector<std::string>& shownFirst) {
+  listChangedDialogs();
   if (interactive_) {
     for (const std::string& line : shownFirst) console_ << line << '\n';
     console_ << "waiting for " << what << "\n  answer with: " << hint << '\n';
@@ -213,11 +214,26 @@ void ScriptedUser::formShown(const Form& form) {
   if (std::find(shownForms_.begin(), shownForms_.end(), &form) == shownForms_.end()) {
     shownForms_.push_back(&form);
   }
+  listed_[&form] = shownControlLines(form);
   if (transcript_) transcript_->dialogShown(form);
+}
+
+void ScriptedUser::listChangedDialogs() {
+  for (const Form* form : shownForms_) {
+    std::vector<std::string> now = shownControlLines(*form);
+    std::vector<std::string>& before = listed_[form];
+    std::vector<std::string> changed;
+    for (const std::string& line : now) {
+      if (std::find(before.begin(), before.end(), line) == before.end()) changed.push_back(line);
+    }
+    before = std::move(now);
+    if (!changed.empty() && transcript_) transcript_->dialogChanged(*form, changed);
+  }
 }
 
 void ScriptedUser::formHidden(const Form& form) {
   shownForms_.erase(std::remove(shownForms_.begin(), shownForms_.end(), &form), shownForms_.end());
+  listed_.erase(&form);
   if (transcript_) transcript_->dialogHidden(form);
 }
 

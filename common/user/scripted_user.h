@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <istream>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -66,6 +67,10 @@ class ScriptedUser : public UserSide {
   std::string programTitle_;
   std::string prompt_;
   std::vector<const Form*> shownForms_;
+  // The control lines of each shown dialog as last listed, so that what handlers
+  // filled in between two waits reaches the transcript.
+  std::map<const Form*, std::vector<std::string>> listed_;
+  void listChangedDialogs();
 };
 
 }  // namespace cad

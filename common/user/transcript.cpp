@@ -48,6 +48,11 @@ void Transcript::dialogShown(const Form& form) {
   for (const std::string& line : shownControlLines(form)) add("  " + oneLine(line));
 }
 
+void Transcript::dialogChanged(const Form& form, const std::vector<std::string>& changedLines) {
+  add("dialog " + oneLine(dialogHeading(form)) + " changed");
+  for (const std::string& line : changedLines) add("  " + oneLine(line));
+}
+
 void Transcript::dialogHidden(const Form& form) { add("dialog " + form.name() + " hidden"); }
 
 void Transcript::dialogAction(const DialogAction& action) {

@@ -15,6 +15,7 @@ namespace cad {
 //   prompt: <text>                 prompt cleared
 //   message box [<title>] <text> (<buttons>) -> <answer>
 //   dialog <name> "<caption>" shown, then one indented line per visible control
+//   dialog <name> changed, then one indented line per control that changed
 //   dialog <name> hidden
 //   action: <dialog action as the script spells it>
 //   touch #12   touch (x, y)   point (x, y)
@@ -29,6 +30,8 @@ class Transcript {
                   const std::string& answer);
   void dialogShown(const Form& form);
   void dialogHidden(const Form& form);
+  // Controls of a shown dialog whose lines changed since it was last listed.
+  void dialogChanged(const Form& form, const std::vector<std::string>& changedLines);
   void dialogAction(const DialogAction& action);
   void touch(const TouchAnswer& answer);
   void point(const PointAnswer& answer);

@@ -131,6 +131,8 @@ TEST(ScriptedUser, DrivesDialogsThroughTheEventLoop) {
   EXPECT_EQ(
       (std::vector<std::string>{"dialog Form1 \"鉄筋情報\" shown", "  Text1: text box text \"0\"",
                                 "  Command1: command button \"OK\"", "action: type Text1 \"1 500\"",
+                                // What changed since the last wait is listed before the next one.
+                                "dialog Form1 \"鉄筋情報\" changed", "  Text1: text box text \"1 500\"",
                                 "action: click OK", "dialog Form1 hidden"}),
       transcript.lines());
 }
