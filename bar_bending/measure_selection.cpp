@@ -1,0 +1,55 @@
+#include "bar_bending/measure_selection.h"
+
+#include <string>
+
+#include "bar_bending/bar_data_dialog.h"
+#include "bar_bending/element_length.h"
+#include "bar_bending/pellick_run.h"
+#include "common/host/interaction.h"
+#include "common/host/message_box.h"
+#include "common/numbers/rounding.h"
+
+namespace pellick {
+
+void StartCreation(PellickRun& run) {
+  run.mainWindow.hide();
+  const cad::SelectionOutcome selection = cad::RunSelection(run.host, "");
+  if (selection.cancelled() || selection.empty()) {
+    run.host.doc.selectend();
+    cad::MsgBox(run.user, kNothingSelected, cad::kOkOnly);
+    run.mainWindow.show();
+    return;
+  }
+  run.barData(kModeMarker).setTextQuietly("");
+  run.barData.show();
+}
+
+void MeasureSelection(PellickRun& run) {
+  cad::Document& doc = run.host.doc;
+  // Wider than the record's 16 bits, so that a long bar is shown as measured and
+  // refused when the dialog is confirmed.
+  std::int64_t total = 0;
+  cad::WalkSelection(doc, doc.getselectheadposition(), doc.getselecttailposition(),
+                     [&](cad::Position position) {
+                       const std::int16_t kind = doc.getkind(position);
+                       if (kind == cad::kKindGroup) {
+                         cad::MsgBox(run.user, kGroupInSelection, cad::kOkOnly);
+                         doc.selectat(position, false);
+                         return;
+                       }
+                       total += static_cast<std::int64_t>(
+                           cad::RoundToWhole(ElementLength(doc, kind, position)));
+                     });
+  const std::int64_t length = RoundUpToTen(total);
+
+  const BarRecord& record = run.record;
+  cad::Form& dialog = run.barData;
+  dialog(kSymbolField).setText(record.symbol);
+  dialog(kNumber1Field).setText(std::to_string(record.number1));
+  dialog(kNumber2Field).setText(std::to_string(record.number2));
+  dialog(kLengthField).setText(std::to_string(length));
+  dialog(kWeldsField).setText(std::to_string(record.welds));
+  dialog(kSymbol2Field).setText(record.symbol2);
+}
+
+}  // namespace pellick
