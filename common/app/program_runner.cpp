@@ -11,6 +11,7 @@
 #include "common/files/drawing_file_error.h"
 #include "common/files/svg_picture.h"
 #include "common/user/scripted_user.h"
+#include "common/user/session_script.h"
 #include "common/user/transcript.h"
 
 namespace cad {
@@ -51,6 +52,16 @@ std::optional<std::string> checkPaths(const Options& o) {
   return std::nullopt;
 }
 
+// The whole script, every line checked before the program starts.
+std::string readScript(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw DrawingFileError(path + ": cannot open the script");
+  std::ostringstream text;
+  text << in.rdbuf();
+  checkScriptText(text.str(), path);
+  return text.str();
+}
+
 }  // namespace
 
 int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
@@ -78,16 +89,13 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
   }
 
   std::optional<Drawing> drawing;
-  std::ifstream scriptFile;
+  std::istringstream scriptText;
   try {
     if (!o.drawing.empty()) {
       drawing = readDrawingFile(o.drawing);
       if (!o.hostVersion.empty()) drawing->hostVersion = o.hostVersion;
     }
-    if (!o.script.empty()) {
-      scriptFile.open(o.script, std::ios::binary);
-      if (!scriptFile) throw DrawingFileError(o.script + ": cannot open the script");
-    }
+    if (!o.script.empty()) scriptText.str(readScript(o.script));
   } catch (const std::exception& e) {
     std::cerr << info.name << ": " << e.what() << "\n";
     return kExitBadFile;
@@ -95,7 +103,7 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
 
   Transcript transcript;
   const bool interactive = o.script.empty();
-  std::istream& input = interactive ? std::cin : scriptFile;
+  std::istream& input = interactive ? std::cin : scriptText;
   ScriptedUser user(input, interactive ? std::string("<stdin>") : o.script, interactive, std::cout,
                     &transcript);
   const SessionOutcome outcome = RunSession(info, body, drawing ? &*drawing : nullptr, user);
@@ -106,6 +114,11 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
       std::cerr << info.name << ": " << outcome.error << "\n"
                 << info.name << ": nothing was saved\n";
       return outcome.status;
+    }
+    if (!interactive) {
+      if (auto unread = user.firstUnreadAction()) {
+        std::cerr << info.name << ": warning: the program ended before " << *unread << "\n";
+      }
     }
     if (outcome.saveDrawing() && drawing) {
       if (!o.out.empty()) writeDrawingFileAtomically(*drawing, o.out);

@@ -176,10 +176,13 @@ class DrawingHost : public Application, public Document, public ObjectModel {
   Position addMember(Position group, Shape shape, const char* op);
   // Throws HostMisuse naming the operation.
   [[noreturn]] void misuse(const char* op, const std::string& what) const;
-  Handle pickNearest(const TouchAnswer& answer) const;
+  // The top-level entity nearest to a touched point; nothing within the tolerance.
+  std::optional<Handle> pickNearest(const TouchAnswer& answer) const;
   std::vector<Handle> windowSelection(Point corner1, Point corner2) const;
-  // The top-level entity a handle from the user names; ScriptMismatch if none.
-  Handle topLevelFromUser(Handle handle, const AnswerSource& source) const;
+  // The top-level entities an answer of the user names, or why it names nothing.
+  std::optional<Handle> touched(const TouchAnswer& answer, std::string& why) const;
+  std::optional<std::vector<Handle>> selected(const SelectionAnswer& answer,
+                                              std::string& why) const;
   std::size_t selectionIndex(Position position, const char* op) const;
 
   Drawing& drawing_;

@@ -14,16 +14,26 @@ std::string pointText(Point p) {
 }
 }  // namespace
 
-Handle DrawingHost::topLevelFromUser(Handle handle, const AnswerSource& source) const {
-  if (!drawing_.contains(handle)) {
-    throw ScriptMismatch(source.where, "no entity with handle " + std::to_string(handle));
+std::optional<Handle> DrawingHost::touched(const TouchAnswer& answer, std::string& why) const {
+  if (!answer.handle) {
+    const auto nearest = pickNearest(answer);
+    if (!nearest) {
+      why = "no entity within " +
+            FormatGeneral(kPickTolerancePaperMm * drawingScale(drawing_)) + " of " +
+            pointText(answer.point);
+    }
+    return nearest;
   }
-  return drawing_.topLevelOf(handle);
+  if (!drawing_.contains(*answer.handle)) {
+    why = "no entity with handle " + std::to_string(*answer.handle);
+    return std::nullopt;
+  }
+  return drawing_.topLevelOf(*answer.handle);
 }
 
 // The top-level entity nearest to the touched point, within the pick tolerance;
 // on a tie the earlier one in drawing order.
-Handle DrawingHost::pickNearest(const TouchAnswer& answer) const {
+std::optional<Handle> DrawingHost::pickNearest(const TouchAnswer& answer) const {
   const double tolerance = kPickTolerancePaperMm * drawingScale(drawing_);
   Handle best = 0;
   double bestDistance = std::numeric_limits<double>::infinity();
@@ -34,21 +44,22 @@ Handle DrawingHost::pickNearest(const TouchAnswer& answer) const {
       bestDistance = d;
     }
   }
-  if (best == 0) {
-    throw ScriptMismatch(answer.source.where, "no entity within " + FormatGeneral(tolerance) +
-                                                  " of " + pointText(answer.point));
-  }
+  if (best == 0) return std::nullopt;
   return best;
 }
 
 Position DrawingHost::gettouchprimitive() {
-  const TouchAnswer answer = user_.touch();
-  const Handle touched =
-      answer.handle ? topLevelFromUser(*answer.handle, answer.source) : pickNearest(answer);
-  if (std::find(selection_.begin(), selection_.end(), touched) == selection_.end()) {
-    selection_.push_back(touched);
+  for (;;) {
+    const TouchAnswer answer = user_.touch();
+    std::string why;
+    if (const auto entity = touched(answer, why)) {
+      if (std::find(selection_.begin(), selection_.end(), *entity) == selection_.end()) {
+        selection_.push_back(*entity);
+      }
+      return positionOf(*entity);
+    }
+    user_.refuse(answer.source, why);
   }
-  return positionOf(touched);
 }
 
 // The scripted user answers at once, so arming only forgets the previous answer.

@@ -25,6 +25,29 @@ std::vector<Handle> DrawingHost::windowSelection(Point corner1, Point corner2) c
   return inside;
 }
 
+std::optional<std::vector<Handle>> DrawingHost::selected(const SelectionAnswer& answer,
+                                                         std::string& why) const {
+  switch (answer.kind) {
+    case SelectionAnswer::Kind::Cancelled:
+      return std::vector<Handle>{};
+    case SelectionAnswer::Kind::Window:
+      return windowSelection(answer.corner1, answer.corner2);
+    case SelectionAnswer::Kind::Entities:
+      break;
+  }
+  std::vector<Handle> entities;
+  std::unordered_set<Handle> seen;
+  for (Handle handle : answer.handles) {
+    if (!drawing_.contains(handle)) {
+      why = "no entity with handle " + std::to_string(handle);
+      return std::nullopt;
+    }
+    const Handle top = drawing_.topLevelOf(handle);
+    if (seen.insert(top).second) entities.push_back(top);
+  }
+  return entities;
+}
+
 void DrawingHost::selectstart() {
   selection_.clear();
   selectionAwaitsUser_ = true;
@@ -32,27 +55,17 @@ void DrawingHost::selectstart() {
 
 std::int16_t DrawingHost::getselectstatus() {
   if (!selectionAwaitsUser_) return selectionStatus_;
-  const SelectionAnswer answer = user_.selection();
-  selectionAwaitsUser_ = false;
-  switch (answer.kind) {
-    case SelectionAnswer::Kind::Cancelled:
-      selectionStatus_ = 0;
-      break;
-    case SelectionAnswer::Kind::Entities:
-      for (Handle handle : answer.handles) {
-        const Handle top = topLevelFromUser(handle, answer.source);
-        if (std::find(selection_.begin(), selection_.end(), top) == selection_.end()) {
-          selection_.push_back(top);
-        }
-      }
-      selectionStatus_ = 1;
-      break;
-    case SelectionAnswer::Kind::Window:
-      selection_ = windowSelection(answer.corner1, answer.corner2);
-      selectionStatus_ = 1;
-      break;
+  for (;;) {
+    const SelectionAnswer answer = user_.selection();
+    std::string why;
+    if (const auto entities = selected(answer, why)) {
+      selectionAwaitsUser_ = false;
+      selection_ = *entities;
+      selectionStatus_ = answer.kind == SelectionAnswer::Kind::Cancelled ? 0 : 1;
+      return selectionStatus_;
+    }
+    user_.refuse(answer.source, why);
   }
-  return selectionStatus_;
 }
 
 Position DrawingHost::getselectheadposition() {

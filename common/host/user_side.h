@@ -9,6 +9,7 @@
 
 #include "common/drawing/entity.h"
 #include "common/forms/form.h"
+#include "common/host/host_errors.h"
 
 namespace cad {
 
@@ -74,6 +75,11 @@ class UserSide : public FormListener {
   // Waits for the next dialog action that `check` accepts. A script that gives one
   // that does not fit stops the program; a person is told and asked again.
   virtual DialogAction dialogAction(const DialogActionCheck& check) = 0;
+  // The answer names nothing the host can take (no entity there). A script stops
+  // here; a person is told why and asked again, so this returns.
+  virtual void refuse(const AnswerSource& source, const std::string& why) {
+    throw ScriptMismatch(source.where, why);
+  }
   // Something the host shows besides the above (point marks, redraws), for the transcript.
   virtual void note(const std::string& text) = 0;
 };

@@ -205,6 +205,11 @@ DialogAction ScriptedUser::dialogAction(const DialogActionCheck& check) {
   return action;
 }
 
+void ScriptedUser::refuse(const AnswerSource& source, const std::string& why) {
+  if (!interactive_) throw ScriptMismatch(source.where, why);
+  console_ << "not accepted: " << why << '\n';
+}
+
 void ScriptedUser::note(const std::string& text) {
   if (transcript_) transcript_->note(text);
   if (interactive_) console_ << "note: " << text << '\n';

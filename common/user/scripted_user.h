@@ -37,6 +37,8 @@ class ScriptedUser : public UserSide {
   // the icon bits are ignored. Throws HostMisuse for any other set of buttons.
   int messageBox(const std::string& text, int style, const std::string& title) override;
   DialogAction dialogAction(const DialogActionCheck& check) override;
+  // A script stops with the reason; a person is told and asked again.
+  void refuse(const AnswerSource& source, const std::string& why) override;
   void note(const std::string& text) override;
 
   void formShown(const Form& form) override;

@@ -275,6 +275,23 @@ std::optional<ScriptAction> parseScriptLine(std::string_view line) {
                           "tick, untick, choose, pick, scroll, shiftclick, close");
 }
 
+void checkScriptText(std::string_view script, const std::string& sourceName) {
+  int lineNumber = 0;
+  while (!script.empty()) {
+    const std::size_t end = script.find('\n');
+    std::string_view line = script.substr(0, end);
+    script = end == std::string_view::npos ? std::string_view() : script.substr(end + 1);
+    ++lineNumber;
+    if (lineNumber == 1 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    try {
+      parseScriptLine(line);
+    } catch (const ScriptSyntaxError& e) {
+      throw ScriptSyntaxError(sourceName + ":" + std::to_string(lineNumber) + ": " + e.what());
+    }
+  }
+}
+
 std::string quoteScriptText(std::string_view text) {
   std::string quoted = "\"";
   for (char c : text) {

@@ -31,6 +31,10 @@ class ScriptSyntaxError : public std::runtime_error {
 // Throws ScriptSyntaxError for anything else. Sources are left empty.
 std::optional<ScriptAction> parseScriptLine(std::string_view line);
 
+// Checks every line of a whole script before it is played, so that a malformed
+// script stops nothing halfway. Throws ScriptSyntaxError "source:line: why".
+void checkScriptText(std::string_view script, const std::string& sourceName);
+
 // `text` in script quotes, with \", \\ and \n escaped.
 std::string quoteScriptText(std::string_view text);
 

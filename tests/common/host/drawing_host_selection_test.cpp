@@ -146,4 +146,20 @@ TEST_F(SelectionTest, PromptLineAndVersionGoThroughTheApplication) {
 }
 
 }  // namespace
+// A person who touches empty space or names an unknown entity is asked again.
+TEST_F(SelectionTest, AnswersNamingNothingAreAskedAgainWhenTheUserCanRetry) {
+  const Handle line = putLine({0, 0}, {10, 0});
+  user.asksAgain = true;
+  user.touchPoint({500, 500});
+  user.touchHandle(line);
+  EXPECT_EQ(line, host.handleAt(host.gettouchprimitive()));
+  user.selectHandles({77});
+  user.selectHandles({line});
+  host.selectstart();
+  EXPECT_EQ(1, host.getselectstatus());
+  EXPECT_EQ(line, host.handleAt(host.getselectheadposition()));
+  EXPECT_EQ((std::vector<std::string>{"no entity within 3 of (500, 500)", "no entity with handle 77"}),
+            user.refusals);
+}
+
 }  // namespace cad::host_test

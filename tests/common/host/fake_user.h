@@ -18,6 +18,9 @@ class FakeUser : public UserSide {
   std::deque<SelectionAnswer> selections;
   std::vector<std::string> prompts;
   std::vector<std::string> notes;
+  // A person is asked again after a refused answer; a script (the default) stops.
+  bool asksAgain = false;
+  std::vector<std::string> refusals;
 
   void touchHandle(Handle handle) { touches.push_back({handle, {}, {"touch"}}); }
   void touchPoint(Point p) { touches.push_back({std::nullopt, p, {"touch"}}); }
@@ -45,6 +48,10 @@ class FakeUser : public UserSide {
     throw ScriptMismatch("fake user", "no dialog action expected");
   }
   void note(const std::string& text) override { notes.push_back(text); }
+  void refuse(const AnswerSource& source, const std::string& why) override {
+    refusals.push_back(why);
+    if (!asksAgain) UserSide::refuse(source, why);
+  }
 
  private:
   template <class T>

@@ -1,0 +1,132 @@
+// The shared command line: what is saved, what is refused, and the exit status.
+#include "common/app/program_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "common/files/drawing_file.h"
+#include "common/host/interaction.h"
+
+namespace cad {
+namespace {
+
+namespace fs = std::filesystem;
+
+const ProgramInfo kInfo{"tester", "テスト"};
+
+// Asks for a point and draws a line to it from the origin, labelled with the host version.
+void DrawToPoint(ProgramContext& context) {
+  HostConnection host = ConnectToHost(context.objects, context.user);
+  host.app.setmessage("終点を指示して下さい");
+  const Point p = PickPoint(host.doc);
+  host.doc.addline(0, 0, p.x, p.y);
+  host.doc.addfixedtext(host.app.getversion(), p.x, p.y, 0, 0);
+}
+
+class ProgramRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("runner_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    write("in.json", R"({"format": "civil-drawing", "version": 1, "entities": []})");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+  std::string read(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  bool exists(const std::string& name) const { return fs::exists(dir_ / name); }
+
+  // Runs the program with these arguments; keeps what it wrote on standard error.
+  int run(std::vector<std::string> args) {
+    args.insert(args.begin(), "tester");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    ::testing::internal::CaptureStderr();
+    const int status = RunProgram(kInfo, DrawToPoint, static_cast<int>(argv.size()), argv.data());
+    errors_ = ::testing::internal::GetCapturedStderr();
+    return status;
+  }
+
+  fs::path dir_;
+  std::string errors_;
+};
+
+TEST_F(ProgramRunnerTest, SavesTheDrawingItsPictureAndTranscriptAndLeavesTheInputAlone) {
+  write("s.session", "# draw one line\npoint 30,40\n");
+  const std::string before = read("in.json");
+  ASSERT_EQ(kExitOk, run({"--drawing", path("in.json"), "--script", path("s.session"), "--out",
+                          path("out.json"), "--svg", path("out.svg"), "--transcript",
+                          path("t.txt"), "--host-version", "901"}))
+      << errors_;
+  EXPECT_EQ(before, read("in.json"));
+  const Drawing out = readDrawingFile(dir_ / "out.json");
+  ASSERT_EQ(2u, out.topLevel().size());
+  EXPECT_EQ((Point{30, 40}), std::get<Line>(out.at(out.topLevel()[0]).shape).p2);
+  EXPECT_EQ("901", std::get<FixedText>(out.at(out.topLevel()[1]).shape).text);
+  EXPECT_NE(std::string::npos, read("out.svg").find("<svg"));
+  EXPECT_EQ("prompt: 終点を指示して下さい\npoint (30, 40)\n", read("t.txt"));
+}
+
+TEST_F(ProgramRunnerTest, WithoutADrawingTheHostIsMissing) {
+  write("s.session", "ok \"CADがインストールされていません。終了します。\"\n");
+  EXPECT_EQ(kExitProgramEnded, run({"--script", path("s.session"), "--transcript", path("t.txt")}));
+  EXPECT_EQ("message box [テスト] CADがインストールされていません。終了します。 (OK) -> OK\n",
+            read("t.txt"));
+}
+
+// Each failure names its file and line or field, and nothing is saved.
+TEST_F(ProgramRunnerTest, FailuresNameTheirPlaceAndSaveNothing) {
+  write("bad.json", "{\"format\": \"civil-drawing\",\n \"version\": 1,\n \"entities\": [\n");
+  write("bad.session", "point 1,2\npoint one,two\n");
+  write("misfit.session", "select none\n");
+  write("short.session", "# nothing\n");
+  write("good.session", "point 1,2\n");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+  } cases[] = {
+      {{"--drawing", path("bad.json"), "--script", path("good.session")}, kExitBadFile, "bad.json"},
+      {{"--drawing", path("in.json"), "--script", path("bad.session")}, kExitBadFile,
+       "bad.session:2"},
+      {{"--drawing", path("in.json"), "--script", path("misfit.session")}, kExitScript,
+       "misfit.session:1"},
+      {{"--drawing", path("in.json"), "--script", path("short.session")}, kExitScript,
+       "short.session:2"},
+      {{"--drawing", path("in.json"), "--script", path("good.session"), "--out", path("in.json")},
+       kExitUsage, "--overwrite-input"},
+  };
+  const std::string before = read("in.json");
+  for (auto& c : cases) {
+    c.args.insert(c.args.end(), {"--svg", path("out.svg")});
+    if (c.status != kExitUsage) c.args.insert(c.args.end(), {"--out", path("out.json")});
+    EXPECT_EQ(c.status, run(c.args)) << c.message << ": " << errors_;
+    EXPECT_NE(std::string::npos, errors_.find(c.message)) << errors_;
+    EXPECT_FALSE(exists("out.json")) << c.message;
+    EXPECT_FALSE(exists("out.svg")) << c.message;
+    EXPECT_EQ(before, read("in.json")) << c.message;
+  }
+}
+
+TEST_F(ProgramRunnerTest, WarnsAboutActionsTheProgramNeverTook) {
+  write("s.session", "point 1,2\nyes\n");
+  EXPECT_EQ(kExitOk, run({"--drawing", path("in.json"), "--script", path("s.session")}));
+  EXPECT_NE(std::string::npos, errors_.find("s.session:2: yes")) << errors_;
+}
+
+}  // namespace
+}  // namespace cad
