@@ -4,6 +4,17 @@
 
 namespace cad {
 
+std::string oneLine(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c != '\r')
+      out += c;
+  }
+  return out;
+}
+
 std::string dialogHeading(const Form& form) {
   return form.caption.empty() ? form.name() : form.name() + " " + quoteScriptText(form.caption);
 }

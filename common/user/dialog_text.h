@@ -8,6 +8,9 @@
 
 namespace cad {
 
+// A text on one line: line breaks written as \n, carriage returns dropped.
+std::string oneLine(const std::string& text);
+
 // `Form3 "作図順指定"`, or just the name when the form has no caption.
 std::string dialogHeading(const Form& form);
 

@@ -15,17 +15,6 @@ std::string trimmed(const std::string& line) {
   return line.substr(first, line.find_last_not_of(" \t") - first + 1);
 }
 
-std::string oneLine(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n')
-      out += "\\n";
-    else if (c != '\r')
-      out += c;
-  }
-  return out;
-}
-
 template <typename Answer>
 std::optional<std::string> ofKind(ScriptAction& action) {
   if (std::holds_alternative<Answer>(action)) return std::nullopt;

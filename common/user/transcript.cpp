@@ -9,17 +9,6 @@ namespace cad {
 
 namespace {
 
-std::string oneLine(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n')
-      out += "\\n";
-    else if (c != '\r')
-      out += c;
-  }
-  return out;
-}
-
 }  // namespace
 
 std::string formatCoordinate(double value) {
