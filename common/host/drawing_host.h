@@ -194,6 +194,10 @@ class DrawingHost : public Application, public Document, public ObjectModel {
   Position nextPosition_;
 
   std::vector<Handle> selection_;
+  // Where each handle stood in the selection when last looked up; checked against
+  // the selection on every use and rebuilt when it no longer holds, so a walk over a
+  // large selection stays linear whatever changed the selection in between.
+  mutable std::unordered_map<Handle, std::size_t> selectionPlaces_;
   bool selectionAwaitsUser_ = false;  // after selectstart, until the user answers
   std::int16_t selectionStatus_ = 1;
 

@@ -78,10 +78,19 @@ Position DrawingHost::getselecttailposition() {
 
 std::size_t DrawingHost::selectionIndex(Position position, const char* op) const {
   const Handle handle = handleAt(position, op);
-  const auto it = std::find(selection_.begin(), selection_.end(), handle);
-  if (it == selection_.end())
-    misuse(op, "position " + std::to_string(position) + " is not selected");
-  return static_cast<std::size_t>(it - selection_.begin());
+  auto placed = [&]() -> std::optional<std::size_t> {
+    const auto it = selectionPlaces_.find(handle);
+    if (it != selectionPlaces_.end() && it->second < selection_.size() &&
+        selection_[it->second] == handle) {
+      return it->second;
+    }
+    return std::nullopt;
+  };
+  if (auto place = placed()) return *place;
+  selectionPlaces_.clear();
+  for (std::size_t i = 0; i < selection_.size(); ++i) selectionPlaces_.emplace(selection_[i], i);
+  if (auto place = placed()) return *place;
+  misuse(op, "position " + std::to_string(position) + " is not selected");
 }
 
 Position DrawingHost::getselectnextposition(Position position) {

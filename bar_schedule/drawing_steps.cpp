@@ -1,0 +1,47 @@
+#include "bar_schedule/drawing_steps.h"
+
+#include "bar_schedule/column_layout.h"
+#include "bar_schedule/draw_schedule.h"
+#include "bar_schedule/messages.h"
+#include "bar_schedule/schedule_check.h"
+#include "common/host/host_errors.h"
+#include "common/host/interaction.h"
+#include "common/host/message_box.h"
+
+namespace morvik {
+
+namespace {
+
+[[noreturn]] void EndWithMessage(MorvikRun& run, const std::string& message) {
+  cad::MsgBox(run.user, message, cad::kOkOnly);
+  throw cad::EndProgram{0};
+}
+
+}  // namespace
+
+cad::Point PickPlacementPoint(MorvikRun& run) {
+  const int answer = cad::MsgBox(run.user, kPlacementPrompt, cad::kOkCancel + cad::kSystemModal,
+                                 kPlacementTitle);
+  if (answer == cad::kAnswerCancel) throw cad::EndProgram{0};
+  return cad::PickPoint(run.host.doc);
+}
+
+void RunDrawingSteps(MorvikRun& run) {
+  if (run.records.empty()) EndWithMessage(run, kNoRecords);
+  const std::vector<std::string> unschedulable = UnschedulableBars(run.records);
+  if (!unschedulable.empty()) EndWithMessage(run, UnschedulableBarsMessage(unschedulable));
+
+  cad::Document& doc = run.host.doc;
+  std::int32_t a = 0;
+  std::int32_t b = 0;
+  doc.GetScale(a, b);
+  const std::optional<std::int32_t> scale = ScheduleScale(a, b);
+  if (!scale) EndWithMessage(run, BadScaleMessage(a, b));
+
+  const cad::Point corner = PickPlacementPoint(run);
+  const ColumnLayout layout = BuildColumnLayout(*scale, corner.x);
+  DrawSchedule(doc, layout, corner.y, run.records, run.useSiWording, run.orderText);
+  throw cad::EndProgram{0};
+}
+
+}  // namespace morvik

@@ -1,0 +1,21 @@
+#include "bar_schedule/morvik_program.h"
+
+#include "bar_schedule/drawing_order_dialog.h"
+#include "bar_schedule/main_window.h"
+#include "bar_schedule/morvik_run.h"
+#include "common/forms/event_loop.h"
+
+namespace morvik {
+
+void MorvikMain(cad::ProgramContext& context) {
+  MorvikRun run(cad::ConnectToHost(context.objects, context.user), context.user);
+  BuildMainWindow(run);
+  BuildAboutBox(run);
+  BuildDrawingOrderDialog(run);
+  BuildProgressWindow(run);
+  run.forms.form1.show();
+  MorvikForms& forms = run.forms;
+  cad::runDialogs(context.user, {&forms.form1, &forms.form2, &forms.form3, &forms.form4});
+}
+
+}  // namespace morvik
