@@ -18,6 +18,15 @@ constexpr std::int32_t kDimensionLayer = 4500;
 constexpr const char* kDimensionLayerPattern = "*D-STR-DIM*";
 const cad::Pen kYellowPen{{255, 255, 0}, 2, 0};
 
+// True when layer 4500 exists under a dimension layer's name.
+bool HasDimensionLayer(cad::Document& doc) {
+  std::string name;
+  std::int16_t v1 = 0, v2 = 0, v3 = 0, v4 = 0;
+  std::int32_t a = 0, b = 0;
+  return doc.getlayerdata(kDimensionLayer, name, v1, v2, v3, v4, a, b) &&
+         cad::MatchesLayerPattern(name, kDimensionLayerPattern);
+}
+
 cad::Point Polar(cad::Point centre, double angle, double length) {
   return {cad::PolarX(centre.x, angle, length), cad::PolarY(centre.y, angle, length)};
 }
@@ -72,10 +81,9 @@ void DimensionArc(cad::Document& doc, cad::Position arc, std::optional<std::int1
   doc.adddimensionarc(c.x, c.y, from.x, from.y, to.x, to.y, r);
   if (const auto mark = RadiusMarkFor(c, r, start, end, standard, s)) DrawRadiusMark(doc, c, *mark);
 
-  std::int32_t current = 0;
-  doc.getsysmodallayer(current);
-  const std::int32_t layer =
-      cad::ChooseStandardLayer(doc, kDimensionLayer, kDimensionLayerPattern, current);
+  // The dimension layer when the drawing has it, else the layer that is current.
+  std::int32_t layer = kDimensionLayer;
+  if (!HasDimensionLayer(doc)) doc.getsysmodallayer(layer);
   doc.Database().addArcDimension(c.x, c.y, r, r + offset, start, end, layer, kYellowPen);
 }
 
@@ -153,14 +161,19 @@ void DimensionShape(PellickRun& run) {
   doc.setmodalpencolor(255, 255, 0);
   doc.setmodalpenstyle(0);
   doc.setmodalpenwidth(2);
+  // Layer 4500 is made current only when the drawing has it; otherwise the current
+  // layer stays as it is.
   std::int32_t saved = 0;
   doc.getsysmodallayer(saved);
-  doc.setmodallayer(cad::ChooseStandardLayer(doc, kDimensionLayer, kDimensionLayerPattern, saved));
+  if (HasDimensionLayer(doc)) doc.setmodallayer(kDimensionLayer);
 
   const std::optional<std::int16_t> standard = StandardBendRadius(run.record.diameter);
   // Only the members selected now are walked: what this walk selects itself (the
-  // dimensions and marks) joins the selection after the tail.
-  cad::WalkSelection(doc, doc.getselectheadposition(), doc.getselecttailposition(),
+  // dimensions and marks) joins the selection after the tail. The head is asked for
+  // first, then the tail.
+  const cad::Position head = doc.getselectheadposition();
+  const cad::Position tail = doc.getselecttailposition();
+  cad::WalkSelection(doc, head, tail,
                      [&](cad::Position position) {
                        switch (doc.getkind(position)) {
                          case cad::kKindLine: DimensionLine(run, position, offset); return;

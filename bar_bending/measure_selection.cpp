@@ -29,7 +29,11 @@ void MeasureSelection(PellickRun& run) {
   // Wider than the record's 16 bits, so that a long bar is shown as measured and
   // refused when the dialog is confirmed.
   std::int64_t total = 0;
-  cad::WalkSelection(doc, doc.getselectheadposition(), doc.getselecttailposition(),
+  // The head first, then the tail; each member's successor is taken before the member
+  // is handled, since handling may take it out of the selection.
+  const cad::Position head = doc.getselectheadposition();
+  const cad::Position tail = doc.getselecttailposition();
+  cad::WalkSelection(doc, head, tail,
                      [&](cad::Position position) {
                        const std::int16_t kind = doc.getkind(position);
                        if (kind == cad::kKindGroup) {

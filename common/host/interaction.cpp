@@ -43,8 +43,9 @@ void WalkSelection(Document& doc, Position head, Position tail,
 }
 
 void WalkGroup(Document& doc, Position group, const std::function<void(Position)>& visit) {
+  const Position head = doc.getgroupheadposition(group);
   const Position tail = doc.getgrouptailposition(group);
-  for (Position p = doc.getgroupheadposition(group); p != 0;) {
+  for (Position p = head; p != 0;) {
     const Position next = p == tail ? 0 : doc.getgroupnextposition(group, p);
     visit(p);
     p = next;

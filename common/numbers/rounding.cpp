@@ -39,7 +39,7 @@ double RoundToWhole(double v) {
   const double a = std::fabs(v);
   if (!(a < 2147483648.0)) throw std::out_of_range("RoundToWhole: value out of range");
   const std::string text = FormatGeneral(a);
-  // In the domain, exponent form only arises below 1e-5: integer part 0, no rounding up.
+  // In the domain, exponent form only arises below 1e-4: integer part 0, no rounding up.
   if (text.find('E') != std::string::npos) return 0;
   // The integer part and the first decimal are both read from the text, so a value whose
   // 15-digit text carries into the integer part (2.9999999999999996 is "3") rounds by

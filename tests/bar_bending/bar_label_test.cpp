@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/bar_bending/hosted_run.h"
+
 namespace pellick {
 namespace {
+
+using testing::Num;
 
 using cad::Point;
 
@@ -79,6 +83,117 @@ TEST(LayOutLabel, NoSecondSymbolOrAverageWhenTheRecordHasNone) {
   const LabelLayout l = LayOutLabel(Bar(3, 0), {0, 0}, 1);
   EXPECT_FALSE(l.symbol2.has_value());
   EXPECT_FALSE(l.average.has_value());
+}
+
+// A label with every text, refused twice: the host calls in order. The description
+// "425 - Ｄ13 X 1680" has 16 characters (18 bytes); the average text follows it.
+TEST(PlaceLabel, HostCallsInOrderWithTheTurnsAndTheAverageText) {
+  cad::Drawing d;
+  d.scaleA = 20;
+  d.layers[0] = {"0", {}, 0, 1};
+  d.layers[6510] = {"D-MTR-TXT", {}, 20, 1};
+  const std::string ask = "この位置でよいですか？";
+  testing::HostedRun hosted(d, "ok \"配置点(左下)を指定してください。\"\npoint 100,200\n"
+                               "no \"" + ask + "\"\nno \"" + ask + "\"\nyes \"" + ask + "\"\n");
+  BarRecord& r = hosted.run().record;
+  r = {"S", 12, 4, 425, "Ｄ13", 1680, true, "R", 0};
+  PlaceLabel(hosted.run());
+
+  // The picked point is the circle's lower-left corner: centre (180, 280), radius 4 s.
+  const double cx = 180, cy = 280, s = 20;
+  const auto text = [](const std::string& content, double size, double x, double y, int origin,
+                       int handle) {
+    const std::string at = "#" + std::to_string(handle);
+    return std::vector<std::string>{
+        "setmodalfixedtextsize(" + Num(size) + ", " + Num(size) + ", 0, 0)",
+        "addfixedtext(" + content + ", " + Num(x) + ", " + Num(y) + ", 0, " + std::to_string(origin) +
+            ") -> " + at,
+        "selectat(" + at + ", 1)"};
+  };
+  std::vector<std::string> expected = {
+      "setmodalpencolor(255, 255, 0)", "setmodalpenstyle(0)", "setmodalpenwidth(2)", "GetScale()",
+      "getsysmodallayer()", "getlayerdata(6510)", "setmodallayer(6510)",
+      "box(4096, [配置点] 配置点(左下)を指定してください。) -> 1", "clearcursorpoint()",
+      "getcursorpoint(1)", "clearcursorpoint()", "addcircle(180, 280, 80) -> #1", "selectat(#1, 1)"};
+  for (const auto& lines : {text("S", 3.5, cx + -2.8 * s, cy + -0.54 * s, 0, 2),
+                            text("R", 2.5, cx + 2.1 * s, cy + 0.64 * s, 2, 3),
+                            text("12-4", 2.5, cx + 3.2 * s, cy + -2.6 * s, 2, 4),
+                            text("425 - Ｄ13 X 1680", 3.5, cx + 6.3 * s, cy - 3.5 * s, 0, 5),
+                            text(" (平均長)", 3.5, cx + 6.3 * s + 16.0 * 3.5 * 0.5 * s, cy - 3.5 * s, 0, 6)}) {
+    expected.insert(expected.end(), lines.begin(), lines.end());
+  }
+  for (const char* angle : {"90", "270"}) {
+    expected.push_back("box(4100, [加工図] " + ask + ") -> 7");
+    for (int h = 2; h <= 6; ++h) {
+      const std::string at = "#" + std::to_string(h);
+      expected.push_back("rotateat(" + at + ", 180, 280, " + angle + ") -> " + at);
+    }
+  }
+  expected.push_back("box(4100, [加工図] " + ask + ") -> 6");
+  expected.push_back("setmodallayer(0)");
+  EXPECT_EQ(testing::Lines(expected), testing::Lines(hosted.calls()));
+  EXPECT_EQ((std::vector<cad::Handle>{1, 2, 3, 4, 5, 6}), hosted.Selected());
+}
+
+// The rewrite finds the centre on the yellow circle whose radius has the integer part
+// of 4 s, lists the yellow texts, deletes them in list order, writes the new texts in
+// the order mark, symbol, second symbol, description, average, and turns them as the
+// first listed text was.
+TEST(RewriteLabel, HostCallsInOrder) {
+  const cad::Pen yellow{{255, 255, 0}, 2, 0};
+  const cad::Pen white{};
+  cad::Drawing d;
+  d.scaleA = 20;
+  d.layers[0] = {"0", {}, 0, 1};
+  d.layers[6510] = {"D-MTR-TXT", {}, 20, 1};
+  d.add({50, 0, white, cad::Group{}});
+  d.addToGroup(50, {51, 0, {{255, 0, 0}, 2, 0}, cad::Line{{0, 0}, {900, 0}}});
+  d.addToGroup(50, {52, 0, yellow, cad::Circle{{1000, 2000}, 80.7}});
+  d.addToGroup(50, {53, 0, yellow, cad::Circle{{0, 0}, 60}});
+  d.addToGroup(50, {54, 0, white, cad::Circle{{5, 5}, 80}});
+  d.addToGroup(50, {55, 0, yellow, cad::FixedText{"S", {900, 1900}, 90, 0, {}}});
+  d.addToGroup(50, {56, 0, white, cad::FixedText{"note", {0, 0}, 0, 0, {}}});
+  d.addToGroup(50, {57, 0, yellow, cad::FixedText{"7", {1100, 1900}, 0, 2, {}}});
+  testing::HostedRun hosted(d, "");
+  hosted.run().record = {"K", 7, 0, 5, "D19", 2500, true, "L", 0};
+  RewriteLabel(hosted.run(), hosted.host().positionOf(50));
+
+  const double cx = 1000, cy = 2000, s = 20;
+  std::vector<std::string> expected = {
+      "setmodalpencolor(255, 255, 0)", "setmodalpenstyle(0)", "setmodalpenwidth(2)", "GetScale()",
+      "getsysmodallayer()", "getlayerdata(6510)", "setmodallayer(6510)", "selectall(0)",
+      "getgroupheadposition(#50) -> #51", "getgrouptailposition(#50) -> #57",
+      "getgroupnextposition(#50, #51) -> #52", "getkind(#51)",
+      "getgroupnextposition(#50, #52) -> #53", "getkind(#52)", "getpencolor(#52)", "getcircle(#52)",
+      "getgroupnextposition(#50, #53) -> #54", "getkind(#53)", "getpencolor(#53)", "getcircle(#53)",
+      "getgroupnextposition(#50, #54) -> #55", "getkind(#54)", "getpencolor(#54)",
+      "getgroupnextposition(#50, #55) -> #56", "getkind(#55)", "getpencolor(#55)",
+      "getgroupnextposition(#50, #56) -> #57", "getkind(#56)", "getpencolor(#56)",
+      "getkind(#57)", "getpencolor(#57)", "getfixedtext(#55)", "removeat(#55)", "removeat(#57)"};
+  const struct {
+    const char* content;
+    double size, x, y;
+    int origin;
+  } texts[] = {{"7", 2.5, cx + 2.1 * s, cy + -2.6 * s, 2},
+               {"K", 3.5, cx + -2.8 * s, cy + -1.74 * s, 0},
+               {"L", 2.5, cx + 2.1 * s, cy + 0.64 * s, 2},
+               {"5 - D19 X 2500", 3.5, cx + 6.3 * s, cy - 3.5 * s, 0},
+               {" (平均長)", 3.5, cx + 6.3 * s + 14.0 * 3.5 * 0.5 * s, cy - 3.5 * s, 0}};
+  cad::Handle next = 58;
+  for (const auto& t : texts) {
+    const std::string at = "#" + std::to_string(next++);
+    expected.push_back("setmodalfixedtextsize(" + Num(t.size) + ", " + Num(t.size) + ", 0, 0)");
+    expected.push_back("addgroupfixedtext(#50, " + std::string(t.content) + ", " + Num(t.x) + ", " +
+                       Num(t.y) + ", 0, " + std::to_string(t.origin) + ") -> " + at);
+    expected.push_back("selectat(" + at + ", 1)");
+  }
+  for (cad::Handle h = 58; h < next; ++h) {
+    const std::string at = "#" + std::to_string(h);
+    expected.push_back("rotateat(" + at + ", 1000, 2000, 90) -> " + at);
+  }
+  expected.insert(expected.end(), {"redraw()", "setmodallayer(0)"});
+  EXPECT_EQ(testing::Lines(expected), testing::Lines(hosted.calls()));
+  EXPECT_EQ((std::vector<cad::Handle>{58, 59, 60, 61, 62}), hosted.Selected());
 }
 
 }  // namespace

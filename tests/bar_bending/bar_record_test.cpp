@@ -113,11 +113,25 @@ TEST(UpdateBarRecord, CompletesASevenAttributeGroupAndReplacesANineAttributeOneI
       const cad::Handle g = d.add(
           {0, 0, {}, Group{{}, old ? SevenAttributes() : NineAttributesOf(BarRecord{})}});
       testing::HostedRun hosted(d, "");
-      cad::HostConnection connection{hosted.host(), hosted.host()};
       const cad::Position last =
-          UpdateBarRecord(connection, hosted.host().positionOf(g), SampleRecord());
+          UpdateBarRecord(hosted.run().host, hosted.host().positionOf(g), SampleRecord());
       EXPECT_EQ(g, hosted.host().handleAt(last));
       ExpectAttributes(NineAttributesOf(SampleRecord()), d, g);
+      // Attributes 0 to 6 by name, the count against the base count, then 7 and 8
+      // appended or replaced (each call on the position the one before returned).
+      const std::string at = "(#" + std::to_string(g) + ", ";
+      std::vector<std::string> expected;
+      for (std::size_t i = 0; i < 7; ++i) {
+        expected.push_back("setgroupattribute2" + at + cad::kBarRecordAttributes[i] + ") -> #" +
+                           std::to_string(g));
+      }
+      expected.push_back("getgroupattributecount(#" + std::to_string(g) + ")");
+      expected.push_back("getversion()");
+      for (std::size_t i = 7; i < 9; ++i) {
+        expected.push_back((old ? "addgroupattribute" : "setgroupattribute2") + at +
+                           cad::kBarRecordAttributes[i] + ") -> #" + std::to_string(g));
+      }
+      EXPECT_EQ(testing::Lines(expected), testing::Lines(hosted.calls())) << version << old;
     }
   }
 }

@@ -2,6 +2,9 @@
 // record, rewriting the label texts in place and orientation, and no bar found.
 #include <gtest/gtest.h>
 
+#include "bar_bending/bar_data_dialog.h"
+#include "bar_bending/correction_pick.h"
+#include "tests/bar_bending/hosted_run.h"
 #include "tests/bar_bending/session_support.h"
 
 namespace pellick {
@@ -113,6 +116,35 @@ TEST(Correction, NoBarGroupInTheSelectionIsReported) {
     ASSERT_EQ(cad::kExitOk, run.outcome.status) << selection << run.outcome.error;
     EXPECT_EQ(std::string::npos, run.transcript.find("dialog Form3")) << selection;
     EXPECT_EQ(2u, Occurrences(run.transcript, "dialog Form1 \"加工図作成\" shown")) << selection;
+  }
+}
+
+// 平均長 ticks the box only when its text reads as -1; the box shows the other state
+// before, so that every case changes it.
+TEST(Correction, TheAverageBoxIsTickedOnlyForMinusOne) {
+  const struct {
+    cad::AttributeValue stored;
+    int ticked;
+  } cases[] = {{true, 1},
+               {false, 0},
+               {std::int16_t{-1}, 1},
+               {std::int16_t{1}, 0},
+               {std::string("-1"), 1},
+               {std::string("True"), 0}};
+  for (const auto& c : cases) {
+    cad::Drawing d;
+    d.add({60, 0, {}, cad::Group{{}, {{"種別記号", std::string("S")}, {"種別数字1", std::int16_t{3}},
+                                       {"種別数字2", std::int16_t{0}}, {"本数", std::int16_t{2}},
+                                       {"鉄筋径", std::string("D22")}, {"長さ", std::int16_t{1500}},
+                                       {"平均長", c.stored}}}});
+    HostedRun hosted(d, "select #60\n");
+    PellickRun& run = hosted.run();
+    run.barData(kAverageBox).setValue(1 - c.ticked);
+    StartCorrection(run);
+    const std::string text = cad::attributeText(c.stored);
+    EXPECT_EQ(c.ticked, run.barData(kAverageBox).value()) << text;
+    EXPECT_TRUE(run.barData.visible()) << text;
+    EXPECT_EQ(std::to_string(hosted.host().positionOf(60)), run.barData(kModeMarker).text()) << text;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/records/bar_record_names.h"
 #include "tests/bar_bending/hosted_run.h"
 #include "tests/bar_bending/session_support.h"
 
@@ -133,6 +134,42 @@ TEST(DiscardBar, DissolvesTheGroupAndKeepsItsMembers) {
   EXPECT_TRUE(run.mainWindow.visible());
   EXPECT_FALSE(run.checkWindow.visible());
   EXPECT_TRUE(d.contains(80));
+}
+
+// A bar group and a line, checked by range and in the whole drawing: the host calls
+// of the scan, of showing the bar and of going on past the last one.
+TEST(ScanBars, HostCallsInOrderInEachMode) {
+  for (const bool range : {true, false}) {
+    cad::Drawing d;
+    d.add({80, 0, {}, cad::Group{{}, Record("S", 1, 0, "D13", false, "", 2)}});
+    d.addToGroup(80, {81, 0, kRedBar, cad::Line{{0, 0}, {100, 0}}});
+    d.add({86, 0, kRedBar, cad::Line{{0, 0}, {1, 1}}});
+    HostedRun hosted(d, range ? "ok \"チェック範囲を指示して下さい\"\nselect #86 #80\n" : "");
+    PellickRun& run = hosted.run();
+    run.checkMode.show();
+    run.checkMode(kModeOptions, range ? 0 : 1).setValue(1);
+    hosted.clearCalls();
+    ScanBars(run);
+    NextBar(run);
+
+    std::vector<std::string> expected;
+    if (range) {
+      expected = {"box(0, [] チェック範囲を指示して下さい) -> 1", "selectstart()", "getselectstatus()",
+                  "getselectheadposition() -> #86", "getselecttailposition() -> #80",
+                  "getselectnextposition(#86) -> #80", "getkind(#86)", "getkind(#80)",
+                  "getgroupattributecount(#80)", "getgroupattribute(#80, 0)"};
+    } else {
+      expected = {"getcount()", "GetHeadPosition() -> #80", "getkind(#80)",
+                  "getgroupattributecount(#80)", "getversion()", "getgroupattribute(#80, 0)",
+                  "getnextposition(#80) -> #86", "getkind(#86)", "getnextposition(#86) -> 0"};
+    }
+    expected.insert(expected.end(), {"selectall(0)", "hidden Form4", "shown Form5", "selectat(#80, 1)"});
+    for (const char* name : cad::kBarRecordAttributes) {
+      expected.push_back(std::string("getgroupattribute2(#80, ") + name + ")");
+    }
+    expected.insert(expected.end(), {"selectat(#80, 0)", "shown Form1", "hidden Form5"});
+    EXPECT_EQ(testing::Lines(expected), testing::Lines(hosted.calls())) << (range ? "range" : "all");
+  }
 }
 
 TEST(DataCheck, ARangeWithoutAnyBarGroupIsReported) {

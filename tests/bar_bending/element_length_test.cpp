@@ -79,20 +79,41 @@ TEST(MeasureSelection, OffersTheRoundedTotalOfTheRoundedElementLengths) {
   }
 }
 
-TEST(MeasureSelection, DropsTextsSilentlyAndReportsEachGroupOnce) {
+// Every kind that is no part of a bar shape leaves the selection (the group with its
+// message); the members are visited from the head, in selection order, each one's
+// successor taken before it is handled.
+TEST(MeasureSelection, VisitsInSelectionOrderAndDropsEveryKindWithoutLength) {
   Drawing d;
   d.add({1, 0, kWhite, Line{{0, 0}, {1234.4, 0}}});
   d.add({2, 0, kWhite, cad::FixedText{"D13", {0, 10}, 0, 0, {}}});
   d.add({3, 0, kWhite, cad::Group{}});
   d.addToGroup(3, {4, 0, kWhite, Line{{0, 50}, {500, 50}}});
   d.add({5, 0, kWhite, cad::Polyline{{{0, 0}, {10, 10}}, 0}});
-  const Measured m = Measure(d, "select #1 #2 #3 #5", "ok \"選択要素にグループが含まれています。\"");
-  EXPECT_EQ("1240", m.length);
-  EXPECT_EQ(std::vector<cad::Handle>{1}, m.stillSelected);
-  const std::string message = std::string("message box [加工図作成] ") + kGroupInSelection;
-  const std::size_t first = m.transcript.find(message);
-  ASSERT_NE(std::string::npos, first) << m.transcript;
-  EXPECT_EQ(std::string::npos, m.transcript.find(message, first + 1));
+  d.add({6, 0, kWhite, cad::Arrow{{0, 0}, {10, 10}, 1}});
+  d.add({7, 0, kWhite, cad::LinearDimension{{0, 0}, {10, 0}, {0, 5}, 0, "10"}});
+  d.add({8, 0, kWhite, cad::ScalableText{"note", {0, 0}, 0, 0, {}}});
+  d.add({9, 0, kWhite, cad::ArcDimension{{0, 0}, {10, 0}, {0, 10}, 10, "15"}});
+  d.add({10, 0, kWhite, cad::MarkSymbol{{0, 0}, 2}});
+  testing::HostedRun hosted(d, "select #2 #3 #1 #5 #6 #7 #8 #9 #10\n"
+                               "ok \"選択要素にグループが含まれています。\"\n");
+  hosted.Select();
+  MeasureSelection(hosted.run());
+  EXPECT_EQ("1240", hosted.run().barData(kLengthField).text());
+  EXPECT_EQ(std::vector<cad::Handle>{1}, hosted.Selected());
+  std::vector<std::string> expected = {
+      "getselectheadposition() -> #2", "getselecttailposition() -> #10",
+      "getselectnextposition(#2) -> #3", "getkind(#2)", "selectat(#2, 0)",
+      "getselectnextposition(#3) -> #1", "getkind(#3)",
+      std::string("box(0, [] ") + kGroupInSelection + ") -> 1", "selectat(#3, 0)",
+      "getselectnextposition(#1) -> #5", "getkind(#1)", "getline(#1)"};
+  for (const cad::Handle h : {5, 6, 7, 8, 9}) {
+    const std::string at = "#" + std::to_string(h);
+    expected.push_back("getselectnextposition(" + at + ") -> #" + std::to_string(h + 1));
+    expected.push_back("getkind(" + at + ")");
+    expected.push_back("selectat(" + at + ", 0)");
+  }
+  expected.insert(expected.end(), {"getkind(#10)", "selectat(#10, 0)"});
+  EXPECT_EQ(testing::Lines(expected), testing::Lines(hosted.calls()));
 }
 
 TEST(MeasureSelection, NothingMeasurableOffersZero) {

@@ -1,5 +1,6 @@
 // A Pellick run against an in-memory drawing and a scripted user, for testing its
-// procedures one at a time without the main window's event loop.
+// procedures one at a time without the main window's event loop. The run reaches the
+// host and the user through recorders, so that a test can read back the calls it made.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "common/host/drawing_host.h"
 #include "common/user/scripted_user.h"
 #include "common/user/transcript.h"
+#include "tests/bar_bending/recording_host.h"
 
 namespace pellick::testing {
 
@@ -23,17 +25,23 @@ class HostedRun {
       : input_(script),
         user_(input_, "test.session", false, console_, &transcript_),
         host_(drawing, user_),
-        run_(cad::HostConnection{host_, host_}, user_) {
+        recordingHost_(host_, calls_),
+        recordingUser_(user_, calls_),
+        run_(cad::HostConnection{recordingHost_, recordingHost_}, recordingUser_) {
     user_.setProgramTitle("加工図作成");
     BuildMainMenu(run_);
     BuildBarDataDialog(run_);
     BuildCheckDialogs(run_);
-    for (cad::Form* form : run_.forms()) form->setListener(&user_);
+    for (cad::Form* form : run_.forms()) form->setListener(&recordingUser_);
   }
 
   PellickRun& run() { return run_; }
   cad::DrawingHost& host() { return host_; }
   std::string transcript() const { return transcript_.text(); }
+  // The host calls, message boxes and dialog changes of the run so far, in order;
+  // calls a test makes on host() itself are not among them.
+  const std::vector<std::string>& calls() const { return calls_; }
+  void clearCalls() { calls_.clear(); }
 
   // Lets the user select as the script says; the selection stays active.
   void Select() {
@@ -59,6 +67,9 @@ class HostedRun {
   cad::Transcript transcript_;
   cad::ScriptedUser user_;
   cad::DrawingHost host_;
+  std::vector<std::string> calls_;
+  RecordingHost recordingHost_;
+  RecordingUser recordingUser_;
   PellickRun run_;
 };
 
