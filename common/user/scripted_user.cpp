@@ -170,7 +170,9 @@ int ScriptedUser::messageBox(const std::string& text, int style, const std::stri
   };
   BoxAnswer answer = std::get<BoxAnswer>(await(what, buttons.hint, fit));
   if (transcript_)
-    transcript_->messageBox(shownTitle, text, buttons.label, answerName(answer.button));
+    transcript_->messageBox(shownTitle, text,
+                            std::string(buttons.label) + ((style & kSystemModal) ? ", system-modal" : ""),
+                            answerName(answer.button));
   return answer.button;
 }
 

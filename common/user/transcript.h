@@ -25,7 +25,7 @@ namespace cad {
 class Transcript {
  public:
   void prompt(const std::string& text);
-  // `buttons` as "Yes/No", `answer` as "Yes".
+  // `buttons` as "Yes/No" (", system-modal" added for such boxes), `answer` as "Yes".
   void messageBox(const std::string& title, const std::string& text, const std::string& buttons,
                   const std::string& answer);
   void dialogShown(const Form& form);

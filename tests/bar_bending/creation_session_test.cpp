@@ -100,12 +100,12 @@ TEST(Creation, BuildsTheBarGroupWithDimensionsRadiusMarkLabelAndRecord) {
   EXPECT_EQ(0, d.modal.layer);  // the saved layer is current again
 
   ExpectInOrder(run.transcript,
-                {"message box [加工図] この寸法線でよいですか？ (Yes/No) -> No",
-                 "message box [加工図] この寸法線でよいですか？ (Yes/No) -> No",
-                 "message box [加工図] この寸法線でよいですか？ (Yes/No) -> Yes",
-                 "message box [加工図] この寸法線でよいですか？ (Yes/No) -> Yes",
-                 "message box [配置点] 配置点(左下)を指定してください。 (OK) -> OK",
-                 "point (2000, 0)", "message box [加工図] この位置でよいですか？ (Yes/No) -> Yes",
+                {"message box [加工図] この寸法線でよいですか？ (Yes/No, system-modal) -> No",
+                 "message box [加工図] この寸法線でよいですか？ (Yes/No, system-modal) -> No",
+                 "message box [加工図] この寸法線でよいですか？ (Yes/No, system-modal) -> Yes",
+                 "message box [加工図] この寸法線でよいですか？ (Yes/No, system-modal) -> Yes",
+                 "message box [配置点] 配置点(左下)を指定してください。 (OK, system-modal) -> OK",
+                 "point (2000, 0)", "message box [加工図] この位置でよいですか？ (Yes/No, system-modal) -> Yes",
                  "dialog Form1 \"加工図作成\" shown"});
 }
 

@@ -34,13 +34,13 @@ TEST(Transcript, RecordsASessionInOrderWithItsJapaneseTexts) {
   EXPECT_EQ(
       "prompt: 引出線記入位置の仮想線を選択して下さい\n"
       "touch #7\n"
-      "message box [鉄筋] この図形でよいですか？ (Yes/No) -> Yes\n"
+      "message box [鉄筋] この図形でよいですか？ (Yes/No, system-modal) -> Yes\n"
       "prompt: 鉄筋を選択して下さい\n"
       "selection: #1 #5\n"
       "selection: empty\n"
       "selection: cancelled\n"
       "prompt cleared\n"
-      "message box [配置点] 配置点を指定してください。\\n(左クリック) (OK) -> OK\n"
+      "message box [配置点] 配置点を指定してください。\\n(左クリック) (OK, system-modal) -> OK\n"
       "point (12.5, -3)\n"
       "note: point mark at (12.5, -3)\n",
       transcript.text());
