@@ -173,7 +173,7 @@ void DimensionShape(PellickRun& run) {
   // first, then the tail.
   const cad::Position head = doc.getselectheadposition();
   const cad::Position tail = doc.getselecttailposition();
-  cad::WalkSelection(doc, head, tail,
+  cad::WalkSelectionTakingNextFirst(doc, head, tail,
                      [&](cad::Position position) {
                        switch (doc.getkind(position)) {
                          case cad::kKindLine: DimensionLine(run, position, offset); return;

@@ -33,7 +33,7 @@ void MeasureSelection(PellickRun& run) {
   // is handled, since handling may take it out of the selection.
   const cad::Position head = doc.getselectheadposition();
   const cad::Position tail = doc.getselecttailposition();
-  cad::WalkSelection(doc, head, tail,
+  cad::WalkSelectionTakingNextFirst(doc, head, tail,
                      [&](cad::Position position) {
                        const std::int16_t kind = doc.getkind(position);
                        if (kind == cad::kKindGroup) {

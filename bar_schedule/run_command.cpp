@@ -1,6 +1,7 @@
 #include "bar_schedule/run_command.h"
 
 #include "bar_schedule/drawing_order_dialog.h"
+#include "common/drawing/entity.h"
 #include "common/host/interaction.h"
 
 namespace morvik {
@@ -12,6 +13,7 @@ void CollectRecords(MorvikRun& run) {
   }
   const cad::Position head = doc.getselectheadposition();
   const cad::Position tail = doc.getselecttailposition();
+  // An empty selection (head 0) reads nothing.
   cad::WalkSelection(doc, head, tail, [&](cad::Position position) {
     if (doc.getkind(position) == cad::kKindGroup) {
       ReadScheduleRecord(run.host, position, run.records, run.detectedSymbols);

@@ -35,7 +35,15 @@ SelectionOutcome RunSelection(HostConnection& host, const std::string& prompt) {
 void WalkSelection(Document& doc, Position head, Position tail,
                    const std::function<void(Position)>& visit) {
   for (Position p = head; p != 0;) {
-    // Take the next member before handling this one: the handler may change it.
+    visit(p);
+    if (p == tail) break;
+    p = doc.getselectnextposition(p);
+  }
+}
+
+void WalkSelectionTakingNextFirst(Document& doc, Position head, Position tail,
+                                  const std::function<void(Position)>& visit) {
+  for (Position p = head; p != 0;) {
     const Position next = p == tail ? 0 : doc.getselectnextposition(p);
     visit(p);
     p = next;

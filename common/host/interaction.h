@@ -32,10 +32,15 @@ struct SelectionOutcome {
 // until it leaves -1; takes the head and tail unless it was cancelled.
 SelectionOutcome RunSelection(HostConnection& host, const std::string& prompt);
 
-// Walks the selection from `head`: handles each member, stops after the tail or
-// when the next position is 0.
+// Walks the selection from `head`: handles each member, stops after the tail,
+// otherwise asks for the next member (and stops when there is none).
 void WalkSelection(Document& doc, Position head, Position tail,
                    const std::function<void(Position)>& visit);
+
+// The same walk for handlers that may take the member out of the selection: the
+// next member is asked for before the member is handled.
+void WalkSelectionTakingNextFirst(Document& doc, Position head, Position tail,
+                                  const std::function<void(Position)>& visit);
 
 // Walks the members of a group from its head to its tail.
 void WalkGroup(Document& doc, Position group, const std::function<void(Position)>& visit);

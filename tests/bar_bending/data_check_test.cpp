@@ -156,7 +156,7 @@ TEST(ScanBars, HostCallsInOrderInEachMode) {
     if (range) {
       expected = {"box(0, [] チェック範囲を指示して下さい) -> 1", "selectstart()", "getselectstatus()",
                   "getselectheadposition() -> #86", "getselecttailposition() -> #80",
-                  "getselectnextposition(#86) -> #80", "getkind(#86)", "getkind(#80)",
+                  "getkind(#86)", "getselectnextposition(#86) -> #80", "getkind(#80)",
                   "getgroupattributecount(#80)", "getgroupattribute(#80, 0)"};
     } else {
       expected = {"getcount()", "GetHeadPosition() -> #80", "getkind(#80)",

@@ -76,17 +76,32 @@ TEST(ComputeRow, JointsAreCountTimesWeldsWithoutSixteenBitOverflow) {
   EXPECT_EQ(1073676313, totals.grandJoints);
 }
 
-TEST(UnitMassTable, TextsAndTotalIndicesThickestFirst) {
-  const UnitMass* d10 = FindUnitMass("D10");
-  ASSERT_NE(nullptr, d10);
-  EXPECT_EQ(" 0.560", d10->text);
-  EXPECT_EQ(12, d10->totalIndex);
-  EXPECT_EQ(" 1.56 ", FindUnitMass("D16")->text);
+// Every designation with its unit mass, its six-character text (blanks kept so the
+// points line up) and its total index, thickest first; lookups are exact.
+TEST(UnitMassTable, EveryDiameterWithItsTextAndTotalIndex) {
+  struct Case {
+    const char* designation;
+    double kgPerMetre;
+    const char* text;
+    int totalIndex;
+  };
+  const Case cases[] = {
+      {"D10", 0.56, " 0.560", 12}, {"D13", 0.995, " 0.995", 11}, {"D16", 1.56, " 1.56 ", 10},
+      {"D19", 2.25, " 2.25 ", 9},  {"D22", 3.04, " 3.04 ", 8},   {"D25", 3.98, " 3.98 ", 7},
+      {"D29", 5.04, " 5.04 ", 6},  {"D32", 6.23, " 6.23 ", 5},   {"D35", 7.51, " 7.51 ", 4},
+      {"D38", 8.95, " 8.95 ", 3},  {"D41", 10.5, "10.5  ", 2},   {"D51", 15.9, "15.9  ", 1},
+  };
+  for (const Case& c : cases) {
+    const UnitMass* entry = FindUnitMass(c.designation);
+    ASSERT_NE(nullptr, entry) << c.designation;
+    EXPECT_EQ(c.kgPerMetre, entry->kgPerMetre) << c.designation;
+    EXPECT_EQ(c.text, entry->text) << c.designation;
+    EXPECT_EQ(c.totalIndex, entry->totalIndex) << c.designation;
+    EXPECT_EQ(c.designation, DesignationAtTotalIndex(c.totalIndex)) << c.designation;
+  }
   EXPECT_EQ(nullptr, FindUnitMass("D6"));
   EXPECT_EQ(nullptr, FindUnitMass("d10"));
-  const char* byIndex[] = {"D51", "D41", "D38", "D35", "D32", "D29",
-                           "D25", "D22", "D19", "D16", "D13", "D10"};
-  for (int k = 1; k <= 12; ++k) EXPECT_EQ(byIndex[k - 1], DesignationAtTotalIndex(k)) << k;
+  EXPECT_EQ(nullptr, FindUnitMass("D10 "));
 }
 
 }  // namespace

@@ -185,6 +185,45 @@ TEST(MorvikExample, AlphabeticalScheduleWithItsRowsTotalsAndFrame) {
   EXPECT_EQ(6010, d.modal.layer);
 }
 
+// What the user sees of the same run: the main window with its wording choice, the
+// drawing-order dialog with the detected marks and "指定順" disabled, the progress
+// window while sorting, and the placement box (titled, OK/Cancel, system-modal).
+TEST(MorvikExample, TheWindowsAndMessagesOfTheAlphabeticalRun) {
+  Drawing d = cad::readDrawingFile(kExamples / "bar_groups.json");
+  const auto run = RunMorvik(d, ReadFile(kExamples / "alphabetical_order.session"));
+  ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
+  EXPECT_EQ(
+      "dialog Form1 \"鉄筋表\" shown\n"
+      "  Frame1: frame \"単位系\"\n"
+      "  Option1(0): option button \"SI単位系\" chosen\n"
+      "  Option1(1): option button \"従来単位系\" not chosen\n"
+      "  Command1: command button \"実行\"\n"
+      "  Command2: command button \"終了\"\n"
+      "action: click \"実行\"\n"
+      "dialog Form1 hidden\n"
+      "selection: window (-500, -2000) (20000, 7000)\n"
+      "dialog Form3 \"作図順指定\" shown\n"
+      "  Frame1: frame \"検出記号\"\n"
+      "  Command1(0): command button \"S\"\n"
+      "  Command1(1): command button \"F\"\n"
+      "  Command1(2): command button \"HR\"\n"
+      "  Command1(3): command button \"HL\"\n"
+      "  Command1(4): command button \"B\"\n"
+      "  Command1(5): command button \"K\"\n"
+      "  Frame2: frame \"作図順\"\n"
+      "  Command5: command button \"作図順読込\"\n"
+      "  Command4: command button \"アルファベット順\"\n"
+      "  Command3: command button \"指定順\" disabled\n"
+      "action: click \"アルファベット順\"\n"
+      "dialog Form3 hidden\n"
+      "dialog Form4 \"鉄筋表\" shown\n"
+      "  Label1: label \"データソート中．．．\"\n"
+      "dialog Form4 hidden\n"
+      "message box [配置点] 配置点を指定してください。 (OK/Cancel, system-modal) -> OK\n"
+      "point (22000, 7000)\n",
+      run.transcript);
+}
+
 const char* kGivenOrderScript =
     "choose 従来単位系\nclick 実行\nselect window -500,-2000 20000,7000\n"
     "click Command1(0)\nclick Command1(4)\nclick Command1(1)\nclick Command1(5)\n"
