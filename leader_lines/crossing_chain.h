@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/drawing/entity.h"
+#include "common/geometry/figures.h"
 
 namespace brenlow {
 

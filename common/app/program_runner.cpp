@@ -6,9 +6,9 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include "common/files/drawing_file.h"
-#include "common/files/drawing_file_error.h"
 #include "common/files/svg_picture.h"
 #include "common/user/scripted_user.h"
 #include "common/user/session_script.h"
@@ -55,7 +55,7 @@ std::optional<std::string> checkPaths(const Options& o) {
 // The whole script, every line checked before the program starts.
 std::string readScript(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw DrawingFileError(path + ": cannot open the script");
+  if (!in) throw std::runtime_error(path + ": cannot open the script");
   std::ostringstream text;
   text << in.rdbuf();
   checkScriptText(text.str(), path);

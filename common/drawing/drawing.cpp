@@ -127,4 +127,8 @@ std::vector<Handle> Drawing::allInOrder() const {
   return out;
 }
 
+double drawingScale(const Drawing& drawing) {
+  return drawing.scaleB == 0 ? 1.0 : static_cast<double>(drawing.scaleA) / drawing.scaleB;
+}
+
 }  // namespace cad

@@ -86,4 +86,7 @@ class Drawing {
   Handle nextHandle_ = 1;
 };
 
+// The drawing's scale factor s = a / b (1 when b is 0).
+double drawingScale(const Drawing& drawing);
+
 }  // namespace cad

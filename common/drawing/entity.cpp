@@ -1,13 +1,8 @@
 #include "common/drawing/entity.h"
 
-namespace cad {
+#include "common/geometry/spline.h"
 
-namespace {
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-}  // namespace
+namespace cad {
 
 std::int16_t kindCode(const Shape& shape) {
   return std::visit(Overloaded{
@@ -32,6 +27,10 @@ const char* kindName(const Shape& shape) {
                                       "linearDimension", "arcDimension",   "arrow",
                                       "mark",           "group"};
   return names[shape.index()];
+}
+
+std::vector<Point> polylinePath(const Polyline& polyline) {
+  return polyline.kind == 2 ? splineThrough(polyline.points) : polyline.points;
 }
 
 }  // namespace cad

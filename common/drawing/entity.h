@@ -6,16 +6,12 @@
 #include <variant>
 #include <vector>
 
+#include "common/geometry/figures.h"
+
 namespace cad {
 
 // Stable identity of an entity; survives saving and loading. 0 is none.
 using Handle = std::int32_t;
-
-struct Point {
-  double x = 0;
-  double y = 0;
-  friend bool operator==(const Point&, const Point&) = default;
-};
 
 struct Color {
   int red = 255;
@@ -46,28 +42,16 @@ enum KindCode : std::int16_t {
   kKindGroup = 1024,
 };
 
-struct Line {
-  Point p1, p2;
-};
-
-struct Circle {
-  Point centre;
-  double radius = 0;
-};
-
-// Runs counterclockwise from startAngle to endAngle (degrees); start >= end passes 0°.
-struct Arc {
-  Point centre;
-  double radius = 0;
-  double startAngle = 0;
-  double endAngle = 0;
-};
-
 // kind 2 is a smooth curve through the points, any other kind straight segments.
 struct Polyline {
   std::vector<Point> points;
   int kind = 0;
 };
+
+// The straight segments a polyline stands for: its points for a plain polyline, the
+// spline's points for kind 2. Pictures, intersections, hit tests and lengths all
+// take a polyline by this path.
+std::vector<Point> polylinePath(const Polyline& polyline);
 
 // Size of a text: width and height and the two further values the host keeps.
 struct TextSize {
@@ -142,6 +126,12 @@ struct Entity {
   int layer = 0;
   Pen pen;
   Shape shape;
+};
+
+// Lambdas joined into one visitor, for std::visit over a Shape or an AttributeValue.
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
 };
 
 // The getkind code of a shape.

@@ -136,11 +136,6 @@ struct Table<Group> {
   static inline const std::span<const Field<Group>> fields{};
 };
 
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-
 // A blank shape of every kind, in the order of the variant, to look kinds up by name.
 template <std::size_t... I>
 std::vector<Shape> blankShapes(std::index_sequence<I...>) {

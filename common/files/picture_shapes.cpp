@@ -6,16 +6,10 @@
 
 #include "common/drawing/text_box.h"
 #include "common/geometry/rotation.h"
-#include "common/geometry/spline.h"
 
 namespace cad::picture {
 
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
 
 Point along(Point p, Point direction, double distance) {
   return {p.x + direction.x * distance, p.y + direction.y * distance};
@@ -26,18 +20,7 @@ Point unit(double degrees) {
   return {cs.cos, cs.sin};
 }
 
-double degreesOf(Point v) { return std::atan2(v.y, v.x) * 180 / std::numbers::pi; }
-
-double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
-
 Point minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-
-// Counterclockwise sweep from one angle to another in (0, 360]; equal angles go full round.
-double sweepBetween(double start, double end) {
-  double sweep = std::fmod(end - start, 360.0);
-  if (sweep <= 0) sweep += 360;
-  return sweep;
-}
 
 Label placed(const std::string& text, Point at, double angle, int origin, TextMetrics metrics) {
   if (origin < 0 || origin > 8) origin = 0;  // as textBox reads such codes
@@ -74,9 +57,8 @@ void addStroke(std::vector<Piece>& pieces, Point a, Point b) {
 
 std::vector<Piece> linearDimension(const LinearDimension& dim, const Drawing& drawing,
                                    double scale) {
-  const Point u = unit(dim.angle);
-  const Point q1 = along(dim.through, u, dot(minus(dim.p1, dim.through), u));
-  const Point q2 = along(dim.through, u, dot(minus(dim.p2, dim.through), u));
+  const Point q1 = projectOnto(dim.p1, dim.through, dim.angle);
+  const Point q2 = projectOnto(dim.p2, dim.through, dim.angle);
   std::vector<Piece> pieces;
   addStroke(pieces, dim.p1, q1);
   addStroke(pieces, dim.p2, q2);
@@ -92,11 +74,11 @@ std::vector<Piece> linearDimension(const LinearDimension& dim, const Drawing& dr
 }
 
 std::vector<Piece> arcDimension(const ArcDimension& dim, const Drawing& drawing, double scale) {
-  const double start = degreesOf(minus(dim.a, dim.centre));
-  const double end = degreesOf(minus(dim.b, dim.centre));
-  const double sweep = sweepBetween(start, end);
-  const Point ea = along(dim.centre, unit(start), dim.radius);
-  const Point eb = along(dim.centre, unit(end), dim.radius);
+  const double start = directionDegrees(dim.centre, dim.a);
+  const double end = directionDegrees(dim.centre, dim.b);
+  const double sweep = sweepDegrees(start, end);
+  const Point ea = pointOnCircle(dim.centre, dim.radius, start);
+  const Point eb = pointOnCircle(dim.centre, dim.radius, end);
   std::vector<Piece> pieces;
   addStroke(pieces, dim.a, ea);
   addStroke(pieces, dim.b, eb);
@@ -105,7 +87,7 @@ std::vector<Piece> arcDimension(const ArcDimension& dim, const Drawing& drawing,
   pieces.push_back(tick(eb, end + 90, scale));
   if (!dim.text.empty()) {
     const double middle = start + sweep / 2;
-    pieces.push_back(dimensionText(dim.text, along(dim.centre, unit(middle), dim.radius),
+    pieces.push_back(dimensionText(dim.text, pointOnCircle(dim.centre, dim.radius, middle),
                                    unit(middle), middle - 90, drawing, scale));
   }
   return pieces;
@@ -148,8 +130,7 @@ std::vector<Piece> mark(const MarkSymbol& m, double scale) {
 }  // namespace
 
 double scaleFactor(const Drawing& drawing) {
-  if (drawing.scaleB == 0) return 1;
-  const double s = static_cast<double>(drawing.scaleA) / drawing.scaleB;
+  const double s = drawingScale(drawing);
   return s > 0 ? s : 1;
 }
 
@@ -164,7 +145,7 @@ std::vector<Piece> piecesOf(const Shape& shape, const Drawing& drawing, double s
           },
           [](const Arc& a) -> std::vector<Piece> {
             return {ArcStroke{a.centre, a.radius, a.startAngle,
-                              sweepBetween(a.startAngle, a.endAngle)}};
+                              sweepDegrees(a.startAngle, a.endAngle)}};
           },
           [](const Polyline& p) -> std::vector<Piece> { return {Stroke{polylinePath(p)}}; },
           [&](const FixedText& t) -> std::vector<Piece> {
@@ -193,13 +174,13 @@ std::vector<Point> boundsOf(const Piece& piece) {
           },
           [](const ArcStroke& a) {
             const double end = a.start + a.sweep;
-            std::vector<Point> out{along(a.centre, unit(a.start), a.radius),
-                                   along(a.centre, unit(end), a.radius)};
+            std::vector<Point> out{pointOnCircle(a.centre, a.radius, a.start),
+                                   pointOnCircle(a.centre, a.radius, end)};
             // At most four quarter points lie inside a sweep of up to 360 degrees.
             const double first = std::ceil(a.start / 90) * 90;
             for (int k = 0; k < 4; ++k) {
               const double q = first + 90.0 * k;
-              if (q < end) out.push_back(along(a.centre, unit(q), a.radius));
+              if (q < end) out.push_back(pointOnCircle(a.centre, a.radius, q));
             }
             if (!std::isfinite(a.sweep))
               out.push_back({std::numeric_limits<double>::quiet_NaN(), 0});

@@ -24,11 +24,6 @@ constexpr double kStrokeUnitPart = 1.0 / 1000;
 // The margin around the drawing's extent, as a part of its longer side.
 constexpr double kMarginPart = 0.05;
 
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-
 struct Extent {
   double minX = std::numeric_limits<double>::infinity();
   double minY = std::numeric_limits<double>::infinity();
@@ -153,12 +148,8 @@ class SvgWriter {
       writePiece(picture::Ring{arc.centre, arc.radius, false});
       return;
     }
-    const auto at = [&](double degrees) {
-      const CosSin cs = cosSinDegrees(degrees);
-      return Point{arc.centre.x + arc.radius * cs.cos, arc.centre.y + arc.radius * cs.sin};
-    };
-    const Point from = at(arc.start);
-    const Point to = at(arc.start + arc.sweep);
+    const Point from = pointOnCircle(arc.centre, arc.radius, arc.start);
+    const Point to = pointOnCircle(arc.centre, arc.radius, arc.start + arc.sweep);
     const std::string r = svg::number(arc.radius);
     out_ << "<path d=\"M " << svg::number(from.x) << " " << svg::number(-from.y) << " A " << r
          << " " << r << " 0 " << (arc.sweep > 180 ? 1 : 0) << " 0 " << svg::number(to.x) << " "

@@ -322,7 +322,7 @@ void applyDialogAction(const std::vector<Form*>& forms, const DialogAction& acti
   }
 }
 
-void runDialogs(UserSide& user, const std::vector<Form*>& forms) {
+void runDialogs(DialogUser& user, const std::vector<Form*>& forms) {
   for (Form* f : forms) {
     if (f->listener()) continue;
     f->setListener(&user);

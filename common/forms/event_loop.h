@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/forms/dialog_action.h"
 #include "common/forms/form.h"
-#include "common/host/user_side.h"
 
 namespace cad {
 
@@ -36,6 +36,6 @@ void applyDialogAction(const std::vector<Form*>& forms, const DialogAction& acti
 // While any of `forms` is visible, takes the user's next dialog action and does
 // it. Forms without a listener get `user` as theirs (and an already visible one is
 // announced to it). Whatever a handler throws (EndProgram) passes through.
-void runDialogs(UserSide& user, const std::vector<Form*>& forms);
+void runDialogs(DialogUser& user, const std::vector<Form*>& forms);
 
 }  // namespace cad

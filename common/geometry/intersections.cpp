@@ -68,12 +68,11 @@ double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
 Point minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 Point along(Point a, Point d, double t) { return {a.x + t * d.x, a.y + t * d.y}; }
 
-double directionDegrees(Point centre, Point p) {
-  return wrapDegrees(std::atan2(p.y - centre.y, p.x - centre.x) * 180 / std::numbers::pi);
-}
+// The direction of `p` seen from the round's centre, in [0, 360).
+double directionFrom(const Round& r, Point p) { return wrapDegrees(directionDegrees(r.centre, p)); }
 
-// How far along the round's sweep a direction lies, 0..sweep; directions just
-// before the start (within the tolerance) count as the start.
+// How far along the round's sweep a direction lies, 0..sweep; a direction outside
+// the sweep (a point found within the tolerance of either end) counts as the start.
 double sweepOffset(const Round& r, double degrees) {
   const double offset = wrapDegrees(degrees - r.start);
   return offset > r.sweep ? 0 : offset;
@@ -82,16 +81,17 @@ double sweepOffset(const Round& r, double degrees) {
 bool holds(const Round& r, Point p, double tol) {
   if (r.sweep >= 360) return true;
   const double tolDegrees = tol / r.radius * 180 / std::numbers::pi;
-  const double offset = wrapDegrees(directionDegrees(r.centre, p) - r.start);
+  const double offset = wrapDegrees(directionFrom(r, p) - r.start);
   return offset <= r.sweep + tolDegrees || offset >= 360 - tolDegrees;
 }
 
-// Where along a segment a point lies, clamped to it; within `tol` of the segment's ends.
+// Whether parameter t (0 at p1, 1 at p2) lies on the segment, allowing `tol` beyond its ends.
 bool onSegment(const Line& s, double t, double tol) {
   const double slack = tol / std::hypot(s.p2.x - s.p1.x, s.p2.y - s.p1.y);
   return t >= -slack && t <= 1 + slack;
 }
 
+// The point at parameter t, held to the segment's ends.
 Point pointOn(const Line& s, double t) {
   if (t <= 0) return s.p1;
   if (t >= 1) return s.p2;
@@ -175,7 +175,7 @@ double paramOn(const Piece& piece, Point p) {
     return std::clamp(dot(minus(p, seg->p1), d) / dot(d, d), 0.0, 1.0);
   }
   const Round& r = std::get<Round>(piece);
-  return sweepOffset(r, directionDegrees(r.centre, p)) / 360;
+  return sweepOffset(r, directionFrom(r, p)) / 360;
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 #include <variant>
 #include <vector>
 
-#include "common/drawing/entity.h"
+#include "common/geometry/figures.h"
 
 namespace cad {
 
-// A chain of straight segments through its points (see polylinePath for polylines).
+// A chain of straight segments through its points (a polyline by its polylinePath).
 struct PolylinePath {
   std::vector<Point> points;
 };

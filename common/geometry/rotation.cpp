@@ -29,4 +29,25 @@ double wrapDegrees(double degrees) {
   return wrapped >= 360 ? 0 : wrapped;
 }
 
+double directionDegrees(Point from, Point to) {
+  return std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi;
+}
+
+Point pointOnCircle(Point centre, double radius, double degrees) {
+  const CosSin cs = cosSinDegrees(degrees);
+  return {centre.x + radius * cs.cos, centre.y + radius * cs.sin};
+}
+
+Point projectOnto(Point p, Point through, double degrees) {
+  const CosSin u = cosSinDegrees(degrees);
+  const double t = (p.x - through.x) * u.cos + (p.y - through.y) * u.sin;
+  return {through.x + t * u.cos, through.y + t * u.sin};
+}
+
+double sweepDegrees(double from, double to) {
+  double sweep = std::fmod(to - from, 360.0);
+  if (sweep <= 0) sweep += 360;
+  return sweep;
+}
+
 }  // namespace cad

@@ -65,8 +65,4 @@ std::vector<Point> splineThrough(const std::vector<Point>& points) {
   return out;
 }
 
-std::vector<Point> polylinePath(const Polyline& polyline) {
-  return polyline.kind == 2 ? splineThrough(polyline.points) : polyline.points;
-}
-
 }  // namespace cad

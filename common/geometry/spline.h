@@ -1,10 +1,9 @@
-// The one smooth curve through a polyline's points (kind 2): used alike for
-// pictures, intersections, hit tests and lengths.
+// The one smooth curve through a row of points, sampled into straight segments.
 #pragma once
 
 #include <vector>
 
-#include "common/drawing/entity.h"
+#include "common/geometry/figures.h"
 
 namespace cad {
 
@@ -12,9 +11,5 @@ namespace cad {
 // point and passing through every given point; consecutive points are joined by
 // straight segments fine enough for drawing and intersecting.
 std::vector<Point> splineThrough(const std::vector<Point>& points);
-
-// The straight segments a polyline stands for: its points for a plain polyline,
-// the spline's points for kind 2.
-std::vector<Point> polylinePath(const Polyline& polyline);
 
 }  // namespace cad

@@ -9,7 +9,7 @@
 
 namespace cad {
 
-inline constexpr const char* kHostProgId = "zwDrawCAD.Object";
+inline constexpr const char* kHostProgId = "CivilDrawing.Host";
 inline constexpr const char* kHostMissingMessage = "CADがインストールされていません。終了します。";
 
 // Creates automation objects by ProgID; nullptr when none is registered.

@@ -37,11 +37,17 @@ class Application {
  public:
   virtual ~Application() = default;
   virtual Document& GetDoc() = 0;
-  // The host version text, compared with "900", "901", "902".
+  // The host version text, such as "1000" (see AddsHostAttribute).
   virtual std::string getversion() = 0;
   // Shows a text in the prompt line; the empty text clears it.
   virtual void setmessage(const std::string& text) = 0;
 };
+
+// Whether a host of this version text reports one group attribute more than the
+// group stores (its own, after the stored ones): versions "900" to "902".
+inline bool AddsHostAttribute(const std::string& version) {
+  return version == "900" || version == "901" || version == "902";
+}
 
 // Every call naming a position that an earlier call replaced, or that names no
 // entity, throws StalePosition (see host_errors.h).

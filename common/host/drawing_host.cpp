@@ -13,10 +13,6 @@ constexpr Position kFirstPosition = 1001;
 DrawingHost::DrawingHost(Drawing& drawing, UserSide& user)
     : drawing_(drawing), user_(user), nextPosition_(kFirstPosition) {}
 
-bool DrawingHost::addsHostAttribute(const std::string& version) {
-  return version == "900" || version == "901" || version == "902";
-}
-
 Position DrawingHost::positionOf(Handle handle) {
   if (!drawing_.contains(handle)) {
     throw HostMisuse("positionOf: no entity with handle " + std::to_string(handle));

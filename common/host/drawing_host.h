@@ -42,8 +42,6 @@ class DrawingHost : public Application, public Document, public ObjectModel {
   Position positionOf(Handle handle);
   // Touch picks by a point take the entity nearest within this many paper millimetres.
   static constexpr double kPickTolerancePaperMm = 3;
-  // Host versions on which a group reports one attribute more than it stores.
-  static bool addsHostAttribute(const std::string& version);
 
   // ---- Application
   Document& GetDoc() override { return *this; }

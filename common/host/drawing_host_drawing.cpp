@@ -14,15 +14,10 @@ namespace {
 // Dimensions show their value to one decimal, without trailing zeros.
 std::string dimensionText(double value) { return FormatGeneral(std::round(value * 10) / 10); }
 
-double directionDegrees(Point from, Point to) {
-  return std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi;
-}
-
 // Length of the arc of radius r counterclockwise from one direction to another;
 // as with arcs, equal directions mean the full turn.
 double arcLength(double radius, double fromDegrees, double toDegrees) {
-  const double sweep = wrapDegrees(toDegrees - fromDegrees);
-  return radius * (sweep == 0 ? 360 : sweep) * std::numbers::pi / 180;
+  return radius * sweepDegrees(fromDegrees, toDegrees) * std::numbers::pi / 180;
 }
 
 void recolour(Drawing& drawing, Handle handle, const Color& color) {
@@ -114,12 +109,8 @@ Position DrawingHost::addArcDimension(double cx, double cy, double r, double off
                                       double startAngle, double endAngle, std::int32_t layer,
                                       const Pen& pen) {
   const Point centre{cx, cy};
-  const CosSin from = cosSinDegrees(startAngle);
-  const CosSin to = cosSinDegrees(endAngle);
-  const ArcDimension dimension{centre,
-                               {cx + r * from.cos, cy + r * from.sin},
-                               {cx + r * to.cos, cy + r * to.sin},
-                               offsetRadius,
+  const ArcDimension dimension{centre, pointOnCircle(centre, r, startAngle),
+                               pointOnCircle(centre, r, endAngle), offsetRadius,
                                dimensionText(arcLength(r, startAngle, endAngle))};
   const Handle handle = drawing_.add(Entity{0, layer, pen, dimension});
   selection_.push_back(handle);

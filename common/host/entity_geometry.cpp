@@ -4,11 +4,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 #include "common/drawing/text_box.h"
 #include "common/geometry/rotation.h"
-#include "common/geometry/spline.h"
 
 namespace cad {
 
@@ -21,22 +19,6 @@ struct Outline {
   std::vector<Point> points;
   std::vector<std::array<Point, 4>> boxes;  // text boxes, counterclockwise
 };
-
-Point onCircle(Point centre, double radius, double degrees) {
-  const CosSin cs = cosSinDegrees(degrees);
-  return {centre.x + radius * cs.cos, centre.y + radius * cs.sin};
-}
-
-double directionDegrees(Point from, Point to) {
-  return std::atan2(to.y - from.y, to.x - from.x) * 180 / std::numbers::pi;
-}
-
-// A point moved onto the line through `through` along direction `degrees`.
-Point projectOnto(Point p, Point through, double degrees) {
-  const CosSin u = cosSinDegrees(degrees);
-  const double t = (p.x - through.x) * u.cos + (p.y - through.y) * u.sin;
-  return {through.x + t * u.cos, through.y + t * u.sin};
-}
 
 void addOutline(const Drawing& drawing, Handle handle, Outline& out) {
   const Entity& entity = drawing.at(handle);
@@ -66,8 +48,8 @@ void addOutline(const Drawing& drawing, Handle handle, Outline& out) {
     const double from = directionDegrees(arcDim->centre, arcDim->a);
     const double to = directionDegrees(arcDim->centre, arcDim->b);
     out.arcs.push_back({arcDim->centre, arcDim->radius, from, to});
-    out.segments.push_back({arcDim->a, onCircle(arcDim->centre, arcDim->radius, from)});
-    out.segments.push_back({arcDim->b, onCircle(arcDim->centre, arcDim->radius, to)});
+    out.segments.push_back({arcDim->a, pointOnCircle(arcDim->centre, arcDim->radius, from)});
+    out.segments.push_back({arcDim->b, pointOnCircle(arcDim->centre, arcDim->radius, to)});
   } else if (const auto* arrow = std::get_if<Arrow>(&shape)) {
     out.segments.push_back({arrow->from, arrow->to});
   } else if (const auto* mark = std::get_if<MarkSymbol>(&shape)) {
@@ -92,8 +74,8 @@ double distanceToArc(const Arc& arc, Point p) {
   if (arcSweepHolds(arc, directionDegrees(arc.centre, p))) {
     return std::abs(distance(arc.centre, p) - arc.radius);
   }
-  return std::min(distance(onCircle(arc.centre, arc.radius, arc.startAngle), p),
-                  distance(onCircle(arc.centre, arc.radius, arc.endAngle), p));
+  return std::min(distance(pointOnCircle(arc.centre, arc.radius, arc.startAngle), p),
+                  distance(pointOnCircle(arc.centre, arc.radius, arc.endAngle), p));
 }
 
 double distanceToBox(const std::array<Point, 4>& box, Point p) {
@@ -119,10 +101,6 @@ void include(std::optional<Bounds>& bounds, Point p) {
 
 }  // namespace
 
-double drawingScale(const Drawing& drawing) {
-  return drawing.scaleB == 0 ? 1.0 : static_cast<double>(drawing.scaleA) / drawing.scaleB;
-}
-
 double distanceTo(const Drawing& drawing, Handle handle, Point p) {
   Outline outline;
   addOutline(drawing, handle, outline);
@@ -143,10 +121,10 @@ std::optional<Bounds> boundsOf(const Drawing& drawing, Handle handle) {
     include(bounds, s.p2);
   }
   for (const Arc& a : outline.arcs) {
-    include(bounds, onCircle(a.centre, a.radius, a.startAngle));
-    include(bounds, onCircle(a.centre, a.radius, a.endAngle));
+    include(bounds, pointOnCircle(a.centre, a.radius, a.startAngle));
+    include(bounds, pointOnCircle(a.centre, a.radius, a.endAngle));
     for (double quarter : {0.0, 90.0, 180.0, 270.0}) {
-      if (arcSweepHolds(a, quarter)) include(bounds, onCircle(a.centre, a.radius, quarter));
+      if (arcSweepHolds(a, quarter)) include(bounds, pointOnCircle(a.centre, a.radius, quarter));
     }
   }
   for (const Point& q : outline.points) include(bounds, q);

@@ -13,9 +13,6 @@ struct Bounds {
   Point min, max;
 };
 
-// The drawing's scale factor s = a / b (1 when b is 0).
-double drawingScale(const Drawing& drawing);
-
 // Shortest distance from `p` to what the entity draws (a group: any member's;
 // 0 inside a text's box). Infinity for an empty group.
 double distanceTo(const Drawing& drawing, Handle handle, Point p);

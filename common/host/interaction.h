@@ -55,7 +55,4 @@ std::int32_t ChooseStandardLayer(Document& doc, std::int32_t slot, const std::st
 // s = a / b of the drawing's scale pair.
 double DrawingScale(Document& doc);
 
-// The paper scale of the current layer; the drawing's pair when the layer has none.
-double LayerPaperScale(Document& doc);
-
 }  // namespace cad

@@ -2,21 +2,15 @@
 // message boxes and dialog actions. A session script, a terminal or a window.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/drawing/entity.h"
-#include "common/forms/form.h"
+#include "common/forms/dialog_action.h"
 #include "common/host/host_errors.h"
 
 namespace cad {
-
-// Where an answer came from ("session.txt:12"), for error messages.
-struct AnswerSource {
-  std::string where;
-};
 
 // The entity the user touched: by handle, or by a point near it.
 struct TouchAnswer {
@@ -38,19 +32,6 @@ struct SelectionAnswer {
   AnswerSource source;
 };
 
-// A dialog action: verb and target as the user gave them.
-struct DialogAction {
-  enum class Verb { Click, Type, Tick, Untick, Choose, Pick, Scroll, ShiftClick, Close };
-  Verb verb = Verb::Click;
-  std::string form;    // optional form name qualifying the target
-  std::string target;  // control name ("Command1(2)"), caption, or form name
-  std::string argument;
-  AnswerSource source;
-};
-
-// Checks a dialog action against the forms shown; returns why it does not fit.
-using DialogActionCheck = std::function<std::optional<std::string>(const DialogAction&)>;
-
 // Message box styles and answers.
 enum MessageBoxStyle : int {
   kOkOnly = 0,
@@ -60,7 +41,7 @@ enum MessageBoxStyle : int {
 };
 enum MessageBoxAnswer : int { kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7 };
 
-class UserSide : public FormListener {
+class UserSide : public DialogUser {
  public:
   ~UserSide() override = default;
 
@@ -72,9 +53,6 @@ class UserSide : public FormListener {
   virtual SelectionAnswer selection() = 0;
   // Shows a message box and returns the button pressed (MessageBoxAnswer).
   virtual int messageBox(const std::string& text, int style, const std::string& title) = 0;
-  // Waits for the next dialog action that `check` accepts. A script that gives one
-  // that does not fit stops the program; a person is told and asked again.
-  virtual DialogAction dialogAction(const DialogActionCheck& check) = 0;
   // The answer names nothing the host can take (no entity there). A script stops
   // here; a person is told why and asked again, so this returns.
   virtual void refuse(const AnswerSource& source, const std::string& why) {

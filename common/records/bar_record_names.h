@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "common/host/document.h"
 
@@ -27,8 +26,7 @@ inline constexpr std::array<const char*, 9> kBarRecordAttributes = {
 // 8 on the host versions that report one attribute more than stored, else 7: the
 // count of a record without its last two attributes.
 inline int BaseAttributeCount(Application& app) {
-  const std::string version = app.getversion();
-  return version == "900" || version == "901" || version == "902" ? 8 : 7;
+  return AddsHostAttribute(app.getversion()) ? 8 : 7;
 }
 
 }  // namespace cad

@@ -82,9 +82,7 @@ std::optional<std::string> ScriptedUser::readLine() {
   std::string line;
   if (!std::getline(input_, line)) return std::nullopt;
   ++lineNumber_;
-  if (lineNumber_ == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
+  return std::string(scriptLineBody(line, lineNumber_));
 }
 
 ScriptAction ScriptedUser::await(const std::string& what, const std::string& hint, const Fit& fit,

@@ -33,8 +33,9 @@ class ScriptedUser : public UserSide {
   TouchAnswer touch() override;
   PointAnswer point() override;
   SelectionAnswer selection() override;
-  // Styles: 0 OK, 1 OK/Cancel, 3 Yes/No/Cancel, 4 Yes/No; 4096 (system-modal) and
-  // the icon bits are ignored. Throws HostMisuse for any other set of buttons.
+  // Styles: 0 OK, 1 OK/Cancel, 3 Yes/No/Cancel, 4 Yes/No; 4096 (system-modal) is
+  // only marked in the transcript, and the icon bits are ignored. Throws HostMisuse
+  // for any other set of buttons.
   int messageBox(const std::string& text, int style, const std::string& title) override;
   DialogAction dialogAction(const DialogActionCheck& check) override;
   // A script stops with the reason; a person is told and asked again.

@@ -40,20 +40,16 @@ bool isControlName(std::string_view s) {
   return true;
 }
 
-// "#" alone starts a comment; "#12" is a handle.
-bool startsComment(std::string_view rest) {
-  return rest.substr(0, 2) == "//" || (rest[0] == '#' && (rest.size() == 1 || isSpace(rest[1])));
-}
-
 std::vector<Token> tokenize(std::string_view line) {
   std::vector<Token> tokens;
   std::size_t i = 0;
   for (;;) {
     while (i < line.size() && isSpace(line[i])) ++i;
     if (i == line.size()) break;
+    // "#" alone starts a comment anywhere ("#12" is a handle); "//" only at the line's start.
     std::string_view rest = line.substr(i);
     if (rest[0] == '#' && (rest.size() == 1 || isSpace(rest[1]))) break;
-    if (tokens.empty() && startsComment(rest)) break;
+    if (tokens.empty() && rest.substr(0, 2) == "//") break;
     Token token;
     while (i < line.size() && !isSpace(line[i]) && line[i] != '"') token.text += line[i++];
     if (i < line.size() && line[i] == '"') {
@@ -275,17 +271,21 @@ std::optional<ScriptAction> parseScriptLine(std::string_view line) {
                           "tick, untick, choose, pick, scroll, shiftclick, close");
 }
 
+std::string_view scriptLineBody(std::string_view line, int lineNumber) {
+  if (lineNumber == 1 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
 void checkScriptText(std::string_view script, const std::string& sourceName) {
   int lineNumber = 0;
   while (!script.empty()) {
     const std::size_t end = script.find('\n');
-    std::string_view line = script.substr(0, end);
+    const std::string_view line = script.substr(0, end);
     script = end == std::string_view::npos ? std::string_view() : script.substr(end + 1);
     ++lineNumber;
-    if (lineNumber == 1 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     try {
-      parseScriptLine(line);
+      parseScriptLine(scriptLineBody(line, lineNumber));
     } catch (const ScriptSyntaxError& e) {
       throw ScriptSyntaxError(sourceName + ":" + std::to_string(lineNumber) + ": " + e.what());
     }

@@ -31,6 +31,10 @@ class ScriptSyntaxError : public std::runtime_error {
 // Throws ScriptSyntaxError for anything else. Sources are left empty.
 std::optional<ScriptAction> parseScriptLine(std::string_view line);
 
+// A line of a script (without its '\n') as parseScriptLine takes it: a byte-order
+// mark at the start of line 1 and a carriage return at the end are dropped.
+std::string_view scriptLineBody(std::string_view line, int lineNumber);
+
 // Checks every line of a whole script before it is played, so that a malformed
 // script stops nothing halfway. Throws ScriptSyntaxError "source:line: why".
 void checkScriptText(std::string_view script, const std::string& sourceName);

@@ -7,10 +7,6 @@
 
 namespace cad {
 
-namespace {
-
-}  // namespace
-
 std::string formatCoordinate(double value) {
   char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/host/host_errors.h"
+#include "common/host/user_side.h"
 
 namespace cad {
 namespace {

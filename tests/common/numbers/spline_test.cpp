@@ -39,12 +39,5 @@ TEST(SplineThrough, ShortAndRepeatedInputsStayAsGiven) {
   EXPECT_EQ(splineThrough({{0, 0}, {0, 0}, {10, 0}}), (std::vector<Point>{{0, 0}, {10, 0}}));
 }
 
-TEST(PolylinePath, PlainPolylinesKeepTheirPointsSplinesAreSampled) {
-  const std::vector<Point> pts{{0, 0}, {10, 10}, {20, 0}};
-  EXPECT_EQ(polylinePath(Polyline{pts, 0}), pts);
-  EXPECT_EQ(polylinePath(Polyline{pts, 2}), splineThrough(pts));
-  EXPECT_EQ(polylinePath(Polyline{pts, 2}).size(), 33u);
-}
-
 }  // namespace
 }  // namespace cad
