@@ -1,6 +1,7 @@
 #include "bar_schedule/drawing_order_dialog.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 #include "bar_schedule/draw_schedule.h"
@@ -128,41 +129,43 @@ void DrawInOrder(MorvikRun& run, void (*sort)(MorvikRun&)) {
   RunDrawingSteps(run);
 }
 
+// One of the dialog's two windows onto a list: a frame with a row of buttons and a
+// scroll bar, hidden until a list is loaded. A click passes on the button's index, a
+// scroll the bar's new value.
+void AddListWindow(cad::Form& form, const char* frame, const char* caption, const char* buttons,
+                   const char* scrollBar, std::function<void(int button)> onClick,
+                   std::function<void(int top)> onScroll) {
+  form.add(cad::ControlKind::Frame, frame, caption);
+  for (int b = 0; b < kWindowButtons; ++b) {
+    cad::Control& button = form.add(cad::ControlKind::CommandButton, buttons, "", b);
+    button.container = frame;
+    button.visible = false;
+    button.onClick = [onClick, b] { onClick(b); };
+  }
+  cad::Control& scroll = form.add(cad::ControlKind::VScrollBar, scrollBar);
+  scroll.container = frame;
+  scroll.visible = false;
+  scroll.onChange = [onScroll, &scroll] { onScroll(scroll.value()); };
+}
+
 }  // namespace
 
 void BuildDrawingOrderDialog(MorvikRun& run) {
   cad::Form& form = run.forms.form3;
   form.topmost = true;
   form.centred = true;
-  form.add(cad::ControlKind::Frame, "Frame1", "検出記号");
-  for (int b = 0; b < kWindowButtons; ++b) {
-    cad::Control& button = form.add(cad::ControlKind::CommandButton, "Command1", "", b);
-    button.container = "Frame1";
-    button.visible = false;
-    button.onClick = [&run, b] { ChooseMark(run, b); };
-  }
-  cad::Control& scroll1 = form.add(cad::ControlKind::VScrollBar, "VScroll1");
-  scroll1.container = "Frame1";
-  scroll1.visible = false;
-  scroll1.onChange = [&run, &scroll1] {
-    run.windows.detectedTop = scroll1.value();
-    ShowDetectedWindow(run);
-  };
-
-  form.add(cad::ControlKind::Frame, "Frame2", "作図順");
-  for (int b = 0; b < kWindowButtons; ++b) {
-    cad::Control& button = form.add(cad::ControlKind::CommandButton, "Command2", "", b);
-    button.container = "Frame2";
-    button.visible = false;
-    button.onClick = [&run, b] { RemoveOrderEntry(run, b); };
-  }
-  cad::Control& scroll2 = form.add(cad::ControlKind::VScrollBar, "VScroll2");
-  scroll2.container = "Frame2";
-  scroll2.visible = false;
-  scroll2.onChange = [&run, &scroll2] {
-    run.windows.orderTop = scroll2.value();
-    ShowOrderWindow(run);
-  };
+  AddListWindow(form, "Frame1", "検出記号", "Command1", "VScroll1",
+                [&run](int b) { ChooseMark(run, b); },
+                [&run](int top) {
+                  run.windows.detectedTop = top;
+                  ShowDetectedWindow(run);
+                });
+  AddListWindow(form, "Frame2", "作図順", "Command2", "VScroll2",
+                [&run](int b) { RemoveOrderEntry(run, b); },
+                [&run](int top) {
+                  run.windows.orderTop = top;
+                  ShowOrderWindow(run);
+                });
 
   form.add(cad::ControlKind::CommandButton, "Command5", "作図順読込").onClick = [&run] {
     LoadOrderFromTable(run);

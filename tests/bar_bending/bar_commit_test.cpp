@@ -47,16 +47,20 @@ TEST(CommitBar, CreationStepsInOrder) {
   TickAverageAndOpen(hosted);  // measures 1000 and offers S12
   CommitBar(run);
 
-  // The group (#8) holds the line (#1), its dimension and the five label entities.
-  const char* const names[] = {"種別記号", "種別数字1", "種別数字2", "本数", "鉄筋径",
-                               "長さ",     "平均長",    "種別記号2", "圧接個数"};
+  // The group (#8) holds the line (#1), its dimension and the five label entities; the
+  // record is the dialog's: S12, the measured 1000, the default count and diameter.
+  const char* const attributes[] = {"種別記号, \"S\"", "種別数字1, 12",   "種別数字2, 0",
+                                    "本数, 1",         "鉄筋径, \"D13\"", "長さ, 1000",
+                                    "平均長, true",    "種別記号2, \"\"", "圧接個数, 0"};
   std::vector<std::string> expected = {
       "hidden Form3", "getmodaldimtextattributeex()",
       "box(4096, [配置点] 配置点(左下)を指定してください。) -> 1",
       "Database.groupSelection() -> #8"};
-  for (const char* name : names) expected.push_back(std::string("addgroupattribute(#8, ") + name + ") -> #8");
+  for (const char* attribute : attributes) {
+    expected.push_back(std::string("addgroupattribute(#8, ") + attribute + ") -> #8");
+  }
   expected.insert(expected.end(), {"selectend()", "shown Form1"});
-  EXPECT_EQ(testing::Lines(expected), testing::Lines(Steps(hosted.calls())));
+  EXPECT_EQ(cad::testing::Lines(expected), cad::testing::Lines(Steps(hosted.calls())));
   EXPECT_EQ("平均長=-1", testing::AttributeTexts(d, 8)[6]);
 
   // Written with the flag set; the flag is cleared, the box keeps its tick, the number
@@ -82,17 +86,19 @@ TEST(CommitBar, CorrectionStepsInOrder) {
   TickAverageAndOpen(hosted);  // no measuring in correction
   CommitBar(run);
 
-  const char* const names[] = {"種別記号", "種別数字1", "種別数字2", "本数", "鉄筋径",
-                               "長さ",     "平均長"};
+  // The seven stored attributes are replaced with the dialog's record (only the number
+  // was set), the two missing ones appended.
+  const char* const attributes[] = {"種別記号, \"S\"", "種別数字1, 3", "種別数字2, 0", "本数, 1",
+                                    "鉄筋径, \"D13\"", "長さ, 0",      "平均長, true"};
   std::vector<std::string> expected = {"hidden Form3"};
-  for (const char* name : names) {
-    expected.push_back(std::string("setgroupattribute2(#60, ") + name + ") -> #60");
+  for (const char* attribute : attributes) {
+    expected.push_back(std::string("setgroupattribute2(#60, ") + attribute + ") -> #60");
   }
-  expected.insert(expected.end(),
-                  {"getgroupattributecount(#60)", "addgroupattribute(#60, 種別記号2) -> #60",
-                   "addgroupattribute(#60, 圧接個数) -> #60", "selectall(0)", "redraw()",
-                   "selectend()", "shown Form1"});
-  EXPECT_EQ(testing::Lines(expected), testing::Lines(Steps(hosted.calls())));
+  expected.insert(expected.end(), {"getgroupattributecount(#60) -> 7",
+                                   "addgroupattribute(#60, 種別記号2, \"\") -> #60",
+                                   "addgroupattribute(#60, 圧接個数, 0) -> #60", "selectall(false)",
+                                   "redraw()", "selectend()", "shown Form1"});
+  EXPECT_EQ(cad::testing::Lines(expected), cad::testing::Lines(Steps(hosted.calls())));
   EXPECT_EQ("平均長=-1", testing::AttributeTexts(d, 60)[6]);
   EXPECT_FALSE(run.record.average);
   EXPECT_EQ(1, run.barData(kAverageBox).value());

@@ -8,7 +8,7 @@
 namespace pellick {
 namespace {
 
-using testing::Num;
+using cad::testing::Num;
 
 using cad::Point;
 
@@ -85,6 +85,14 @@ TEST(LayOutLabel, NoSecondSymbolOrAverageWhenTheRecordHasNone) {
   EXPECT_FALSE(l.average.has_value());
 }
 
+// Both label procedures start alike on the drawings below (scale 20, the text layer
+// 6510 present, layer 0 current): the yellow pen, the scale, then the text layer.
+std::vector<std::string> LabelSetUp() {
+  return {"setmodalpencolor(255, 255, 0)", "setmodalpenstyle(0)", "setmodalpenwidth(2)",
+          "GetScale() -> 20/1", "getsysmodallayer() -> 0", "getlayerdata(6510) -> \"D-MTR-TXT\"",
+          "setmodallayer(6510)"};
+}
+
 // A label with every text, refused twice: the host calls in order. The description
 // "425 - Ｄ13 X 1680" has 16 characters (18 bytes); the average text follows it.
 TEST(PlaceLabel, HostCallsInOrderWithTheTurnsAndTheAverageText) {
@@ -106,15 +114,15 @@ TEST(PlaceLabel, HostCallsInOrderWithTheTurnsAndTheAverageText) {
     const std::string at = "#" + std::to_string(handle);
     return std::vector<std::string>{
         "setmodalfixedtextsize(" + Num(size) + ", " + Num(size) + ", 0, 0)",
-        "addfixedtext(" + content + ", " + Num(x) + ", " + Num(y) + ", 0, " + std::to_string(origin) +
-            ") -> " + at,
-        "selectat(" + at + ", 1)"};
+        "addfixedtext(\"" + content + "\", " + Num(x) + ", " + Num(y) + ", 0, " +
+            std::to_string(origin) + ") -> " + at,
+        "selectat(" + at + ", true)"};
   };
-  std::vector<std::string> expected = {
-      "setmodalpencolor(255, 255, 0)", "setmodalpenstyle(0)", "setmodalpenwidth(2)", "GetScale()",
-      "getsysmodallayer()", "getlayerdata(6510)", "setmodallayer(6510)",
-      "box(4096, [配置点] 配置点(左下)を指定してください。) -> 1", "clearcursorpoint()",
-      "getcursorpoint(1)", "clearcursorpoint()", "addcircle(180, 280, 80) -> #1", "selectat(#1, 1)"};
+  std::vector<std::string> expected = LabelSetUp();
+  expected.insert(expected.end(),
+                  {"box(4096, [配置点] 配置点(左下)を指定してください。) -> 1", "clearcursorpoint()",
+                   "getcursorpoint(true) -> 1", "clearcursorpoint()",
+                   "addcircle(180, 280, 80) -> #1", "selectat(#1, true)"});
   for (const auto& lines : {text("S", 3.5, cx + -2.8 * s, cy + -0.54 * s, 0, 2),
                             text("R", 2.5, cx + 2.1 * s, cy + 0.64 * s, 2, 3),
                             text("12-4", 2.5, cx + 3.2 * s, cy + -2.6 * s, 2, 4),
@@ -131,7 +139,7 @@ TEST(PlaceLabel, HostCallsInOrderWithTheTurnsAndTheAverageText) {
   }
   expected.push_back("box(4100, [加工図] " + ask + ") -> 6");
   expected.push_back("setmodallayer(0)");
-  EXPECT_EQ(testing::Lines(expected), testing::Lines(hosted.calls()));
+  EXPECT_EQ(cad::testing::Lines(expected), cad::testing::Lines(hosted.calls()));
   EXPECT_EQ((std::vector<cad::Handle>{1, 2, 3, 4, 5, 6}), hosted.Selected());
 }
 
@@ -159,17 +167,19 @@ TEST(RewriteLabel, HostCallsInOrder) {
   RewriteLabel(hosted.run(), hosted.host().positionOf(50));
 
   const double cx = 1000, cy = 2000, s = 20;
-  std::vector<std::string> expected = {
-      "setmodalpencolor(255, 255, 0)", "setmodalpenstyle(0)", "setmodalpenwidth(2)", "GetScale()",
-      "getsysmodallayer()", "getlayerdata(6510)", "setmodallayer(6510)", "selectall(0)",
-      "getgroupheadposition(#50) -> #51", "getgrouptailposition(#50) -> #57",
-      "getgroupnextposition(#50, #51) -> #52", "getkind(#51)",
-      "getgroupnextposition(#50, #52) -> #53", "getkind(#52)", "getpencolor(#52)", "getcircle(#52)",
-      "getgroupnextposition(#50, #53) -> #54", "getkind(#53)", "getpencolor(#53)", "getcircle(#53)",
-      "getgroupnextposition(#50, #54) -> #55", "getkind(#54)", "getpencolor(#54)",
-      "getgroupnextposition(#50, #55) -> #56", "getkind(#55)", "getpencolor(#55)",
-      "getgroupnextposition(#50, #56) -> #57", "getkind(#56)", "getpencolor(#56)",
-      "getkind(#57)", "getpencolor(#57)", "getfixedtext(#55)", "removeat(#55)", "removeat(#57)"};
+  std::vector<std::string> expected = LabelSetUp();
+  expected.insert(expected.end(), {
+      "selectall(false)", "getgroupheadposition(#50) -> #51", "getgrouptailposition(#50) -> #57",
+      "getgroupnextposition(#50, #51) -> #52", "getkind(#51) -> 1",
+      "getgroupnextposition(#50, #52) -> #53", "getkind(#52) -> 2",
+      "getpencolor(#52)", "getcircle(#52)",
+      "getgroupnextposition(#50, #53) -> #54", "getkind(#53) -> 2",
+      "getpencolor(#53)", "getcircle(#53)",
+      "getgroupnextposition(#50, #54) -> #55", "getkind(#54) -> 2", "getpencolor(#54)",
+      "getgroupnextposition(#50, #55) -> #56", "getkind(#55) -> 32", "getpencolor(#55)",
+      "getgroupnextposition(#50, #56) -> #57", "getkind(#56) -> 32", "getpencolor(#56)",
+      "getkind(#57) -> 32", "getpencolor(#57)",
+      "getfixedtext(#55)", "removeat(#55)", "removeat(#57)"});
   const struct {
     const char* content;
     double size, x, y;
@@ -183,16 +193,16 @@ TEST(RewriteLabel, HostCallsInOrder) {
   for (const auto& t : texts) {
     const std::string at = "#" + std::to_string(next++);
     expected.push_back("setmodalfixedtextsize(" + Num(t.size) + ", " + Num(t.size) + ", 0, 0)");
-    expected.push_back("addgroupfixedtext(#50, " + std::string(t.content) + ", " + Num(t.x) + ", " +
-                       Num(t.y) + ", 0, " + std::to_string(t.origin) + ") -> " + at);
-    expected.push_back("selectat(" + at + ", 1)");
+    expected.push_back("addgroupfixedtext(#50, \"" + std::string(t.content) + "\", " + Num(t.x) +
+                       ", " + Num(t.y) + ", 0, " + std::to_string(t.origin) + ") -> " + at);
+    expected.push_back("selectat(" + at + ", true)");
   }
   for (cad::Handle h = 58; h < next; ++h) {
     const std::string at = "#" + std::to_string(h);
     expected.push_back("rotateat(" + at + ", 1000, 2000, 90) -> " + at);
   }
   expected.insert(expected.end(), {"redraw()", "setmodallayer(0)"});
-  EXPECT_EQ(testing::Lines(expected), testing::Lines(hosted.calls()));
+  EXPECT_EQ(cad::testing::Lines(expected), cad::testing::Lines(hosted.calls()));
   EXPECT_EQ((std::vector<cad::Handle>{58, 59, 60, 61, 62}), hosted.Selected());
 }
 

@@ -117,21 +117,29 @@ TEST(UpdateBarRecord, CompletesASevenAttributeGroupAndReplacesANineAttributeOneI
           UpdateBarRecord(hosted.run().host, hosted.host().positionOf(g), SampleRecord());
       EXPECT_EQ(g, hosted.host().handleAt(last));
       ExpectAttributes(NineAttributesOf(SampleRecord()), d, g);
-      // Attributes 0 to 6 by name, the count against the base count, then 7 and 8
-      // appended or replaced (each call on the position the one before returned).
+      // Attributes 0 to 6 by name, the count against the base count (901 reports one
+      // more than are stored), then 7 and 8 appended or replaced (each call on the
+      // position the one before returned).
       const std::string at = "(#" + std::to_string(g) + ", ";
+      const std::string returned = ") -> #" + std::to_string(g);
+      const char* const values[] = {"\"S\"", "12",   "4",     "425", "\"D13\"",
+                                    "10000", "true", "\"R\"", "2"};
       std::vector<std::string> expected;
       for (std::size_t i = 0; i < 7; ++i) {
-        expected.push_back("setgroupattribute2" + at + cad::kBarRecordAttributes[i] + ") -> #" +
-                           std::to_string(g));
+        expected.push_back("setgroupattribute2" + at + cad::kBarRecordAttributes[i] + ", " +
+                           values[i] + returned);
       }
-      expected.push_back("getgroupattributecount(#" + std::to_string(g) + ")");
-      expected.push_back("getversion()");
+      const int stored = old ? 7 : 9;
+      const int reported = stored + (std::string(version) == "901" ? 1 : 0);
+      expected.push_back("getgroupattributecount(#" + std::to_string(g) + ") -> " +
+                         std::to_string(reported));
+      expected.push_back(std::string("getversion() -> ") + version);
       for (std::size_t i = 7; i < 9; ++i) {
         expected.push_back((old ? "addgroupattribute" : "setgroupattribute2") + at +
-                           cad::kBarRecordAttributes[i] + ") -> #" + std::to_string(g));
+                           cad::kBarRecordAttributes[i] + ", " + values[i] + returned);
       }
-      EXPECT_EQ(testing::Lines(expected), testing::Lines(hosted.calls())) << version << old;
+      EXPECT_EQ(cad::testing::Lines(expected), cad::testing::Lines(hosted.calls()))
+          << version << old;
     }
   }
 }

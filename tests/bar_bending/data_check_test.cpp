@@ -154,21 +154,38 @@ TEST(ScanBars, HostCallsInOrderInEachMode) {
 
     std::vector<std::string> expected;
     if (range) {
-      expected = {"box(0, [] チェック範囲を指示して下さい) -> 1", "selectstart()", "getselectstatus()",
-                  "getselectheadposition() -> #86", "getselecttailposition() -> #80",
-                  "getkind(#86)", "getselectnextposition(#86) -> #80", "getkind(#80)",
-                  "getgroupattributecount(#80)", "getgroupattribute(#80, 0)"};
+      expected = {"box(0, [] チェック範囲を指示して下さい) -> 1",
+                  "selectstart()",
+                  "getselectstatus() -> 1",
+                  "getselectheadposition() -> #86",
+                  "getselecttailposition() -> #80",
+                  "getkind(#86) -> 1",
+                  "getselectnextposition(#86) -> #80",
+                  "getkind(#80) -> 1024",
+                  "getgroupattributecount(#80) -> 9",
+                  "getgroupattribute(#80, 0) -> 種別記号=\"S\""};
     } else {
-      expected = {"getcount()", "GetHeadPosition() -> #80", "getkind(#80)",
-                  "getgroupattributecount(#80)", "getversion()", "getgroupattribute(#80, 0)",
-                  "getnextposition(#80) -> #86", "getkind(#86)", "getnextposition(#86) -> 0"};
+      expected = {"getcount() -> 2",
+                  "GetHeadPosition() -> #80",
+                  "getkind(#80) -> 1024",
+                  "getgroupattributecount(#80) -> 9",
+                  "getversion() -> 1000",
+                  "getgroupattribute(#80, 0) -> 種別記号=\"S\"",
+                  "getnextposition(#80) -> #86",
+                  "getkind(#86) -> 1",
+                  "getnextposition(#86) -> 0"};
     }
-    expected.insert(expected.end(), {"selectall(0)", "hidden Form4", "shown Form5", "selectat(#80, 1)"});
-    for (const char* name : cad::kBarRecordAttributes) {
-      expected.push_back(std::string("getgroupattribute2(#80, ") + name + ")");
+    expected.insert(expected.end(),
+                    {"selectall(false)", "hidden Form4", "shown Form5", "selectat(#80, true)"});
+    // The record S1, 4 of D13 at 1680, not averaged, no second symbol, 2 welds.
+    const char* const texts[] = {"S", "1", "0", "4", "D13", "1680", "0", "", "2"};
+    for (std::size_t i = 0; i < cad::kBarRecordAttributes.size(); ++i) {
+      expected.push_back(std::string("getgroupattribute2(#80, ") + cad::kBarRecordAttributes[i] +
+                         ") -> \"" + texts[i] + "\"");
     }
-    expected.insert(expected.end(), {"selectat(#80, 0)", "shown Form1", "hidden Form5"});
-    EXPECT_EQ(testing::Lines(expected), testing::Lines(hosted.calls())) << (range ? "range" : "all");
+    expected.insert(expected.end(), {"selectat(#80, false)", "shown Form1", "hidden Form5"});
+    EXPECT_EQ(cad::testing::Lines(expected), cad::testing::Lines(hosted.calls()))
+        << (range ? "range" : "all");
   }
 }
 

@@ -105,7 +105,7 @@ TEST(RadiusMarkFor, NoMarkOffTheStandardRadiusOrOffTheAxes) {
 // One entity of every kind in the selection, at s = 50 with D13 bars, the current
 // layer 7: the calls in order, with and without a dimension layer 4500.
 TEST(DimensionShape, HostCallsInOrderForEveryKind) {
-  using testing::Num;
+  using cad::testing::Num;
   const cad::Pen white{};
   for (const bool dimensionLayer : {true, false}) {
     cad::Drawing d;
@@ -139,47 +139,55 @@ TEST(DimensionShape, HostCallsInOrderForEveryKind) {
     };
     const std::string ask = "box(4100, [加工図] この寸法線でよいですか？)";
     const std::string layer = dimensionLayer ? "4500" : "7";
-    std::vector<std::string> expected = {
-        "GetScale()", "getmodaldimtextattributeex()", "setmodaldimtextattributeex(1, 0, 0, 3.2)",
-        "setmodalpencolor(255, 255, 0)", "setmodalpenstyle(0)", "setmodalpenwidth(2)",
-        "getsysmodallayer()", "getlayerdata(4500)"};
+    const std::string layerName = dimensionLayer ? "\"X-D-STR-DIM-1\"" : "\"D-STR-TXT\"";
+    std::vector<std::string> expected = {"GetScale() -> 50/1",
+                                         "getmodaldimtextattributeex()",
+                                         "setmodaldimtextattributeex(true, false, 0, 3.2)",
+                                         "setmodalpencolor(255, 255, 0)",
+                                         "setmodalpenstyle(0)",
+                                         "setmodalpenwidth(2)",
+                                         "getsysmodallayer() -> 7",
+                                         "getlayerdata(4500) -> " + layerName};
     if (dimensionLayer) expected.push_back("setmodallayer(4500)");
     const std::vector<std::string> walk = {
         "getselectheadposition() -> #1", "getselecttailposition() -> #11",
         // The line: offered above, refused, removed, offered below with the ends exchanged.
-        "getselectnextposition(#1) -> #2", "getkind(#1)", "getline(#1)",
+        "getselectnextposition(#1) -> #2", "getkind(#1) -> 1", "getline(#1)",
         "adddimensionsingle(0, 0, 1000, 0, " + polar(0, 0, 90, 400) + ", 0) -> #13", ask + " -> 7",
         "removeat(#13)",
         "adddimensionsingle(1000, 0, 0, 0, " + polar(1000, 0, 270, 400) + ", 0) -> #14",
-        ask + " -> 6", "selectat(#14, 1)",
+        ask + " -> 6", "selectat(#14, true)",
         // The arc: its dimension, the radius mark, the arc dimension object at r + d.
-        "getselectnextposition(#2) -> #3", "getkind(#2)", "getarc(#2)",
-        "adddimensionarc(0, 0, " + polar(0, 0, 0, 140) + ", " + polar(0, 0, 90, 140) + ", 140) -> #15",
+        "getselectnextposition(#2) -> #3", "getkind(#2) -> 4", "getarc(#2)",
+        "adddimensionarc(0, 0, " + polar(0, 0, 0, 140) + ", " + polar(0, 0, 90, 140) +
+            ", 140) -> #15",
         "addgroup() -> #16", "addgroupline(#16, 0, 0, " + polar(0, 0, 0, 140) + ") -> #17",
         "addgroupline(#16, 0, 0, " + polar(0, 0, 90, 140) + ") -> #18",
-        "addgroupfixedtext(#16, R=140, -25, -50, 0, 8) -> #19", "selectat(#16, 1)",
-        "getmodaldimparameter()", "setmodaldimparameter(1.5, 0, 3, 4, 5)", "getlayerdata(4500)"};
+        "addgroupfixedtext(#16, \"R=140\", -25, -50, 0, 8) -> #19", "selectat(#16, true)",
+        "getmodaldimparameter()", "setmodaldimparameter(1.5, 0, 3, 4, 5)",
+        "getlayerdata(4500) -> " + layerName};
     expected.insert(expected.end(), walk.begin(), walk.end());
-    if (!dimensionLayer) expected.push_back("getsysmodallayer()");
+    if (!dimensionLayer) expected.push_back("getsysmodallayer() -> 7");
     const std::vector<std::string> rest = {
         "Database.addArcDimension(0, 0, 140, 540, 0, 90, layer " + layer +
             ", pen 255, 255, 0 width 2 style 0) -> #20",
         // The circle: from 90° round to 89.99999999°, no question.
-        "getselectnextposition(#3) -> #4", "getkind(#3)", "getcircle(#3)",
+        "getselectnextposition(#3) -> #4", "getkind(#3) -> 2", "getcircle(#3)",
         "adddimensionarc(500, 500, " + polar(500, 500, 90, 50) + ", " +
             polar(500, 500, 89.99999999, 50) + ", 50) -> #21",
         // Arrows, dimensions, texts, polylines and marks leave the selection; a
         // scalable text and a group stay.
-        "getselectnextposition(#4) -> #5", "getkind(#4)", "selectat(#4, 0)",
-        "getselectnextposition(#5) -> #6", "getkind(#5)", "selectat(#5, 0)",
-        "getselectnextposition(#6) -> #7", "getkind(#6)", "selectat(#6, 0)",
-        "getselectnextposition(#7) -> #8", "getkind(#7)", "selectat(#7, 0)",
-        "getselectnextposition(#8) -> #9", "getkind(#8)",
-        "getselectnextposition(#9) -> #10", "getkind(#9)", "selectat(#9, 0)",
-        "getselectnextposition(#10) -> #11", "getkind(#10)", "selectat(#10, 0)",
-        "getkind(#11)", "setmodallayer(7)"};
+        "getselectnextposition(#4) -> #5", "getkind(#4) -> 8", "selectat(#4, false)",
+        "getselectnextposition(#5) -> #6", "getkind(#5) -> 16", "selectat(#5, false)",
+        "getselectnextposition(#6) -> #7", "getkind(#6) -> 32", "selectat(#6, false)",
+        "getselectnextposition(#7) -> #8", "getkind(#7) -> 64", "selectat(#7, false)",
+        "getselectnextposition(#8) -> #9", "getkind(#8) -> 128",
+        "getselectnextposition(#9) -> #10", "getkind(#9) -> 256", "selectat(#9, false)",
+        "getselectnextposition(#10) -> #11", "getkind(#10) -> 512", "selectat(#10, false)",
+        "getkind(#11) -> 1024", "setmodallayer(7)"};
     expected.insert(expected.end(), rest.begin(), rest.end());
-    EXPECT_EQ(testing::Lines(expected), testing::Lines(hosted.calls())) << "layer " << layer;
+    EXPECT_EQ(cad::testing::Lines(expected), cad::testing::Lines(hosted.calls()))
+        << "layer " << layer;
     EXPECT_EQ((std::vector<cad::Handle>{1, 2, 3, 8, 11, 14, 16, 20}), hosted.Selected());
   }
 }

@@ -100,20 +100,27 @@ TEST(MeasureSelection, VisitsInSelectionOrderAndDropsEveryKindWithoutLength) {
   MeasureSelection(hosted.run());
   EXPECT_EQ("1240", hosted.run().barData(kLengthField).text());
   EXPECT_EQ(std::vector<cad::Handle>{1}, hosted.Selected());
-  std::vector<std::string> expected = {
-      "getselectheadposition() -> #2", "getselecttailposition() -> #10",
-      "getselectnextposition(#2) -> #3", "getkind(#2)", "selectat(#2, 0)",
-      "getselectnextposition(#3) -> #1", "getkind(#3)",
-      std::string("box(0, [] ") + kGroupInSelection + ") -> 1", "selectat(#3, 0)",
-      "getselectnextposition(#1) -> #5", "getkind(#1)", "getline(#1)"};
-  for (const cad::Handle h : {5, 6, 7, 8, 9}) {
+  std::vector<std::string> expected = {"getselectheadposition() -> #2",
+                                       "getselecttailposition() -> #10",
+                                       "getselectnextposition(#2) -> #3",
+                                       "getkind(#2) -> 32",
+                                       "selectat(#2, false)",
+                                       "getselectnextposition(#3) -> #1",
+                                       "getkind(#3) -> 1024",
+                                       std::string("box(0, [] ") + kGroupInSelection + ") -> 1",
+                                       "selectat(#3, false)",
+                                       "getselectnextposition(#1) -> #5",
+                                       "getkind(#1) -> 1",
+                                       "getline(#1)"};
+  // #5 to #9 with their kinds: polyline, arrow, dimension, scalable text, arc dimension.
+  for (const auto& [h, kind] : {std::pair{5, 64}, {6, 8}, {7, 16}, {8, 128}, {9, 256}}) {
     const std::string at = "#" + std::to_string(h);
     expected.push_back("getselectnextposition(" + at + ") -> #" + std::to_string(h + 1));
-    expected.push_back("getkind(" + at + ")");
-    expected.push_back("selectat(" + at + ", 0)");
+    expected.push_back("getkind(" + at + ") -> " + std::to_string(kind));
+    expected.push_back("selectat(" + at + ", false)");
   }
-  expected.insert(expected.end(), {"getkind(#10)", "selectat(#10, 0)"});
-  EXPECT_EQ(testing::Lines(expected), testing::Lines(hosted.calls()));
+  expected.insert(expected.end(), {"getkind(#10) -> 512", "selectat(#10, false)"});
+  EXPECT_EQ(cad::testing::Lines(expected), cad::testing::Lines(hosted.calls()));
 }
 
 TEST(MeasureSelection, NothingMeasurableOffersZero) {

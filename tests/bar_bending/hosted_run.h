@@ -15,7 +15,7 @@
 #include "common/host/drawing_host.h"
 #include "common/user/scripted_user.h"
 #include "common/user/transcript.h"
-#include "tests/bar_bending/recording_host.h"
+#include "tests/support/recording_host.h"
 
 namespace pellick::testing {
 
@@ -68,8 +68,8 @@ class HostedRun {
   cad::ScriptedUser user_;
   cad::DrawingHost host_;
   std::vector<std::string> calls_;
-  RecordingHost recordingHost_;
-  RecordingUser recordingUser_;
+  cad::testing::RecordingHost recordingHost_;
+  cad::testing::RecordingUser recordingUser_;
   PellickRun run_;
 };
 

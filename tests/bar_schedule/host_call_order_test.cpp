@@ -11,7 +11,7 @@
 #include "bar_schedule/run_command.h"
 #include "common/user/scripted_user.h"
 #include "tests/bar_schedule/bar_group_fixture.h"
-#include "tests/bar_schedule/recording_document.h"
+#include "tests/support/recording_host.h"
 
 namespace morvik {
 namespace {
@@ -20,14 +20,18 @@ using Calls = std::vector<std::string>;
 
 struct RecordedHost {
   explicit RecordedHost(const std::string& scriptText = "")
-      : script(scriptText), user(script, "test.session", false, console), host(drawing, user), doc(host) {}
+      : script(scriptText),
+        user(script, "test.session", false, console),
+        host(drawing, user),
+        doc(host, calls) {}
 
   cad::Drawing drawing;
   std::istringstream script;
   std::ostringstream console;
   cad::ScriptedUser user;
   cad::DrawingHost host;
-  testing::RecordingDocument doc;
+  Calls calls;
+  cad::testing::RecordingHost doc;
 };
 
 // Each member is handled before the next is asked for; the tail ends the walk; only
@@ -60,36 +64,36 @@ TEST(CollectRecords, WalksTheSelectionAndReadsEachGroupInOrder) {
       "getselectnextposition(#1) -> #2",
       "getkind(#2) -> 1024",
       "getgroupattributecount(#2) -> 9",
-      "getgroupattribute(#2, 0) -> 種別記号=S",
-      "getgroupattribute2(#2, 種別数字1) -> 12",
-      "getgroupattribute2(#2, 種別数字2) -> 3",
-      "getgroupattribute2(#2, 本数) -> 24",
-      "getgroupattribute2(#2, 鉄筋径) -> D19",
-      "getgroupattribute2(#2, 長さ) -> 2750",
-      "getgroupattribute2(#2, 平均長) -> -1",
-      "getversion()",
-      "getgroupattribute2(#2, 種別記号2) -> R",
-      "getgroupattribute2(#2, 圧接個数) -> 2",
+      "getgroupattribute(#2, 0) -> 種別記号=\"S\"",
+      "getgroupattribute2(#2, 種別数字1) -> \"12\"",
+      "getgroupattribute2(#2, 種別数字2) -> \"3\"",
+      "getgroupattribute2(#2, 本数) -> \"24\"",
+      "getgroupattribute2(#2, 鉄筋径) -> \"D19\"",
+      "getgroupattribute2(#2, 長さ) -> \"2750\"",
+      "getgroupattribute2(#2, 平均長) -> \"-1\"",
+      "getversion() -> 1000",
+      "getgroupattribute2(#2, 種別記号2) -> \"R\"",
+      "getgroupattribute2(#2, 圧接個数) -> \"2\"",
       "getselectnextposition(#2) -> #4",
       "getkind(#4) -> 1024",
       "getgroupattributecount(#4) -> 7",
-      "getgroupattribute(#4, 0) -> 記号=A",
+      "getgroupattribute(#4, 0) -> 記号=\"A\"",
       "getselectnextposition(#4) -> #6",
       "getkind(#6) -> 1024",
       "getgroupattributecount(#6) -> 6",
       "getselectnextposition(#6) -> #8",
       "getkind(#8) -> 1024",
       "getgroupattributecount(#8) -> 7",
-      "getgroupattribute(#8, 0) -> 種別記号=K",
-      "getgroupattribute2(#8, 種別数字1) -> 1",
-      "getgroupattribute2(#8, 種別数字2) -> 0",
-      "getgroupattribute2(#8, 本数) -> 16",
-      "getgroupattribute2(#8, 鉄筋径) -> D13",
-      "getgroupattribute2(#8, 長さ) -> 1200",
-      "getgroupattribute2(#8, 平均長) -> 0",
-      "getversion()",
+      "getgroupattribute(#8, 0) -> 種別記号=\"K\"",
+      "getgroupattribute2(#8, 種別数字1) -> \"1\"",
+      "getgroupattribute2(#8, 種別数字2) -> \"0\"",
+      "getgroupattribute2(#8, 本数) -> \"16\"",
+      "getgroupattribute2(#8, 鉄筋径) -> \"D13\"",
+      "getgroupattribute2(#8, 長さ) -> \"1200\"",
+      "getgroupattribute2(#8, 平均長) -> \"0\"",
+      "getversion() -> 1000",
   };
-  EXPECT_EQ(testing::Lines(expected), testing::Lines(h.doc.calls));
+  EXPECT_EQ(cad::testing::Lines(expected), cad::testing::Lines(h.calls));
   ASSERT_EQ(2u, run.records.size());
   EXPECT_EQ(2u, run.detectedSymbols.size());
 }
@@ -108,7 +112,7 @@ TEST(CollectRecords, AnEmptyOrCancelledSelectionReadsNothing) {
     CollectRecords(run);
     const Calls expected = {"selectstart()", std::string("getselectstatus() -> ") + c.status,
                             "getselectheadposition() -> 0", "getselecttailposition() -> 0"};
-    EXPECT_EQ(testing::Lines(expected), testing::Lines(h.doc.calls)) << c.answer;
+    EXPECT_EQ(cad::testing::Lines(expected), cad::testing::Lines(h.calls)) << c.answer;
     EXPECT_TRUE(run.records.empty()) << c.answer;
   }
 }
@@ -170,11 +174,13 @@ TEST(DrawSchedule, EveryStepInOrder) {
   };
 
   // 1-2: layers, the title grouped with its order.
-  add({{"getsysmodallayer() -> 3", "getlayerdata(6000) -> D-MTR", "getlayerdata(6010) -> D-MTR-FRAM",
-        "getlayerdata(6510) -> TEXT", "selectall(false)", "setmodalfixedtextsize(7, 7, 2, 0)", frame},
+  add({{"getsysmodallayer() -> 3", "getlayerdata(6000) -> \"D-MTR\"",
+        "getlayerdata(6010) -> \"D-MTR-FRAM\"", "getlayerdata(6510) -> \"TEXT\"",
+        "selectall(false)", "setmodalfixedtextsize(7, 7, 2, 0)", frame},
        setoutline,
-       {"setmodallayer(6000)", "addfixedtext(\"鉄筋重量表\", 100, 202, 0, 0)", "selectat(#1, true)",
-        "packs() -> #2", "addgroupattribute(#2, 作図順, 2,SR,F)", "selectall(false)"}});
+       {"setmodallayer(6000)", "addfixedtext(\"鉄筋重量表\", 100, 202, 0, 0) -> #1",
+        "selectat(#1, true)", "packs() -> #2", "addgroupattribute(#2, 作図順, \"2,SR,F\") -> #2",
+        "selectall(false)"}});
   // 3-5: the header row and its column lines.
   add({{normal}, setline, {frame, rule(186), text}, settext,
        {"addfixedtext(\"種　別\", 115, 187, 0, 1)", "addfixedtext(\"径\", 145, 187, 0, 1)",
@@ -222,8 +228,15 @@ TEST(DrawSchedule, EveryStepInOrder) {
        setline, {rule(46), rule(32), frame}, setoutline,
        {"addline(100, 200, 450, 200)", "addline(100, 18, 450, 18)", "addline(100, 200, 100, 18)",
         "addline(450, 200, 450, 18)", "selectall(false)"}});
+  // Every line and text after the title's group is a new entity: the host numbers
+  // them on from #3 in the order they are drawn.
+  cad::Handle next = 3;
+  for (std::string& call : expected) {
+    const bool drawn = call.starts_with("addline(") || call.starts_with("addfixedtext(");
+    if (drawn && call.find(" -> ") == std::string::npos) call += " -> #" + std::to_string(next++);
+  }
 
-  EXPECT_EQ(testing::Lines(expected), testing::Lines(h.doc.calls));
+  EXPECT_EQ(cad::testing::Lines(expected), cad::testing::Lines(h.calls));
 }
 
 }  // namespace
