@@ -15,11 +15,15 @@ for session in examples/*/*.session; do
   program=$(sed -n 's/^# program: *//p' "$session" | head -n 1)
   drawing=$(sed -n 's/^# drawing: *//p' "$session" | head -n 1)
   version=$(sed -n 's/^# host version: *//p' "$session" | head -n 1)
+  # A program's own options, words split on spaces; {out} stands for the output folder.
+  options=$(sed -n 's/^# options: *//p' "$session" | head -n 1)
+  read -ra extra <<< "${options//\{out\}/$out}"
   name=$(basename "$session" .session)
   exe=$(find build -maxdepth 3 -type f -name "$program" -perm -u+x | head -n 1)
   args=(--drawing "$folder/$drawing" --script "$session" --out "$out/$name.json"
         --svg "$out/$name.svg" --transcript "$out/$name.transcript.txt")
   [[ -n "$version" ]] && args+=(--host-version "$version")
+  args+=("${extra[@]}")
   if "$exe" "${args[@]}"; then
     echo "$name: $program wrote $out/$name.json, $out/$name.svg and $out/$name.transcript.txt"
   else

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "common/files/drawing_file.h"
+#include "common/files/output_batch.h"
 #include "common/files/svg_picture.h"
 #include "common/user/scripted_user.h"
 #include "common/user/session_script.h"
@@ -26,6 +28,7 @@ struct Options {
   std::string transcript;
   std::string hostVersion;
   bool overwriteInput = false;
+  std::map<std::string, std::string> extras;  // the program's own options, by name
 };
 
 bool samePath(const std::string& a, const std::string& b) {
@@ -38,7 +41,7 @@ bool samePath(const std::string& a, const std::string& b) {
 }
 
 // Refuses outputs that would overwrite the input drawing (unless asked) or each other.
-std::optional<std::string> checkPaths(const Options& o) {
+std::optional<std::string> checkPaths(const ProgramInfo& info, const Options& o) {
   if (samePath(o.out, o.drawing) && !o.overwriteInput) {
     return "--out names the input drawing; add --overwrite-input to replace it";
   }
@@ -46,8 +49,19 @@ std::optional<std::string> checkPaths(const Options& o) {
       samePath(o.script, o.out) || samePath(o.script, o.svg) || samePath(o.script, o.transcript)) {
     return "an output file names an input file";
   }
-  if (samePath(o.out, o.svg) || samePath(o.out, o.transcript) || samePath(o.svg, o.transcript)) {
-    return "two outputs name the same file";
+  std::vector<std::string> outputs{o.out, o.svg, o.transcript};
+  for (const auto& option : info.options) {
+    const auto given = o.extras.find(option.name);
+    if (!option.outputFile || given == o.extras.end()) continue;
+    if (samePath(given->second, o.drawing) || samePath(given->second, o.script)) {
+      return option.name + " names an input file";
+    }
+    outputs.push_back(given->second);
+  }
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    for (std::size_t j = i + 1; j < outputs.size(); ++j) {
+      if (samePath(outputs[i], outputs[j])) return "two outputs name the same file";
+    }
   }
   return std::nullopt;
 }
@@ -78,12 +92,23 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
   cli.add_option("--transcript", o.transcript, "where to write everything shown to the user");
   cli.add_option("--host-version", o.hostVersion, "host version text the drawing host reports");
   cli.add_flag("--overwrite-input", o.overwriteInput, "allow --out to replace the input drawing");
+  for (const auto& option : info.options) {
+    cli.add_option(option.name, o.extras[option.name], option.help);
+  }
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return cli.exit(e) == 0 ? kExitOk : kExitUsage;
   }
-  if (auto problem = checkPaths(o)) {
+  ProgramExtras extras;
+  for (const auto& option : info.options) {
+    if (cli.count(option.name) > 0) {
+      extras.setValue(option.name, o.extras[option.name]);
+    } else {
+      o.extras.erase(option.name);
+    }
+  }
+  if (auto problem = checkPaths(info, o)) {
     std::cerr << info.name << ": " << *problem << "\n";
     return kExitUsage;
   }
@@ -106,7 +131,7 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
   std::istream& input = interactive ? std::cin : scriptText;
   ScriptedUser user(input, interactive ? std::string("<stdin>") : o.script, interactive, std::cout,
                     &transcript);
-  const SessionOutcome outcome = RunSession(info, body, drawing ? &*drawing : nullptr, user);
+  const SessionOutcome outcome = RunSession(info, body, drawing ? &*drawing : nullptr, user, &extras);
 
   try {
     if (!o.transcript.empty()) writeTextFileAtomically(transcript.text(), o.transcript);
@@ -120,10 +145,19 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
         std::cerr << info.name << ": warning: the program ended before " << *unread << "\n";
       }
     }
+    // Every output of the run, all or nothing; the transcript above stays either way,
+    // to show what happened.
+    OutputBatch batch;
     if (outcome.saveDrawing() && drawing) {
-      if (!o.out.empty()) writeDrawingFileAtomically(*drawing, o.out);
-      if (!o.svg.empty()) writeTextFileAtomically(svgOf(*drawing), o.svg);
+      if (!o.out.empty()) addDrawingFile(batch, *drawing, o.out);
+      if (!o.svg.empty()) batch.addText(o.svg, svgOf(*drawing));
     }
+    if (outcome.saveDrawing()) {
+      for (const auto& [option, content] : extras.outputs()) {
+        batch.addText(*extras.value(option), content);
+      }
+    }
+    batch.commit();
   } catch (const std::exception& e) {
     std::cerr << info.name << ": " << e.what() << "\n";
     return kExitBadFile;

@@ -26,11 +26,22 @@ class HostObjects : public AutomationObjects {
 
 }  // namespace
 
+std::optional<std::string> ProgramExtras::value(const std::string& option) const {
+  const auto found = values_.find(option);
+  if (found == values_.end()) return std::nullopt;
+  return found->second;
+}
+
+void ProgramExtras::setOutput(const std::string& option, std::string content) {
+  if (given(option)) outputs_[option] = std::move(content);
+}
+
 SessionOutcome RunSession(const ProgramInfo& info, const ProgramBody& body, Drawing* drawing,
-                          UserSide& user) {
+                          UserSide& user, ProgramExtras* extras) {
   user.setProgramTitle(info.title);
   HostObjects objects(drawing, user);
-  ProgramContext context{user, objects};
+  ProgramExtras none;
+  ProgramContext context{user, objects, extras != nullptr ? *extras : none};
   SessionOutcome outcome;
   try {
     body(context);

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/drawing/drawing.h"
 #include "common/host/connection.h"
@@ -11,14 +14,44 @@
 
 namespace cad {
 
+// An option of one program beyond the shared command line: a value the program reads
+// (a grade, say) or a file it writes beside the drawing (a coordinate list, a bar list).
+struct ProgramOption {
+  std::string name;  // with its dashes, e.g. "--csv"
+  std::string help;
+  bool outputFile = false;
+};
+
 struct ProgramInfo {
   std::string name;   // executable name, e.g. "brenlow"
   std::string title;  // title of message boxes that have none of their own
+  std::vector<ProgramOption> options = {};
+};
+
+// What the user gave for the program's own options, and the files the program hands
+// over for writing. The runner writes those with the drawing, all or nothing, and
+// only when the run ends normally.
+class ProgramExtras {
+ public:
+  // The text given for `option` (for an output file, its path); nullopt when not given.
+  std::optional<std::string> value(const std::string& option) const;
+  bool given(const std::string& option) const { return value(option).has_value(); }
+  // Hands over the whole content of an output-file option; ignored when the user did
+  // not ask for that file.
+  void setOutput(const std::string& option, std::string content);
+
+  void setValue(const std::string& option, std::string text) { values_[option] = std::move(text); }
+  const std::map<std::string, std::string>& outputs() const { return outputs_; }
+
+ private:
+  std::map<std::string, std::string> values_;
+  std::map<std::string, std::string> outputs_;
 };
 
 struct ProgramContext {
   UserSide& user;
   AutomationObjects& objects;
+  ProgramExtras& extras;
 };
 
 using ProgramBody = std::function<void(ProgramContext&)>;
@@ -42,7 +75,8 @@ struct SessionOutcome {
 // Runs the body with `drawing` as the host's drawing (nullptr: no host available).
 // Catches "end the program" and the program's own failures (script misfit, stale
 // position, host misuse) and turns them into the outcome.
+// `extras`: the program's own options (nullptr: none given).
 SessionOutcome RunSession(const ProgramInfo& info, const ProgramBody& body, Drawing* drawing,
-                          UserSide& user);
+                          UserSide& user, ProgramExtras* extras = nullptr);
 
 }  // namespace cad

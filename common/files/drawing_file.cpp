@@ -1,15 +1,11 @@
 #include "common/files/drawing_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "common/files/drawing_json.h"
+#include "common/files/output_batch.h"
 
 namespace cad {
 
@@ -17,28 +13,6 @@ namespace {
 
 [[noreturn]] void failWith(const std::filesystem::path& path, const std::string& what, int error) {
   throw DrawingFileError(path.string() + ": " + what + ": " + std::strerror(error));
-}
-
-// A name in the target's folder that no other writer, in this process or another, uses.
-std::filesystem::path temporaryBeside(const std::filesystem::path& path) {
-  static std::atomic<unsigned> counter{0};
-  std::filesystem::path name = path;
-  name.replace_filename("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) +
-                        "-" + std::to_string(counter++));
-  return name;
-}
-
-void writeAll(int fd, const std::string& content, const std::filesystem::path& path) {
-  std::size_t done = 0;
-  while (done < content.size()) {
-    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      failWith(path, "cannot write", errno);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) failWith(path, "cannot flush to disk", errno);
 }
 
 }  // namespace
@@ -49,37 +23,26 @@ Drawing readDrawingFile(const std::filesystem::path& path) {
   return readDrawing(in, path.string());
 }
 
+void addDrawingFile(OutputBatch& batch, const Drawing& drawing, const std::filesystem::path& path) {
+  batch.add(path, [&drawing, path](std::ostream& out) {
+    try {
+      writeDrawing(drawing, out);
+    } catch (const DrawingFileError& e) {
+      throw DrawingFileError(path.string() + ": " + e.what());
+    }
+  });
+}
+
 void writeDrawingFileAtomically(const Drawing& drawing, const std::filesystem::path& path) {
-  std::ostringstream text;
-  try {
-    writeDrawing(drawing, text);
-  } catch (const DrawingFileError& e) {
-    throw DrawingFileError(path.string() + ": " + e.what());
-  }
-  writeTextFileAtomically(text.str(), path);
+  OutputBatch batch;
+  addDrawingFile(batch, drawing, path);
+  batch.commit();
 }
 
 void writeTextFileAtomically(const std::string& content, const std::filesystem::path& path) {
-  if (path.filename().empty()) throw DrawingFileError(path.string() + ": not a file name");
-  const std::filesystem::path temporary = temporaryBeside(path);
-  // Mode 0666 lets the umask decide, as for any newly created file.
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) failWith(path, "cannot create a file in its folder", errno);
-  bool isOpen = true;
-  try {
-    writeAll(fd, content, path);
-    isOpen = false;
-    if (::close(fd) != 0) failWith(path, "cannot write", errno);
-  } catch (...) {
-    if (isOpen) ::close(fd);
-    ::unlink(temporary.c_str());
-    throw;
-  }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    failWith(path, "cannot replace", error);
-  }
+  OutputBatch batch;
+  batch.addText(path, content);
+  batch.commit();
 }
 
 }  // namespace cad

@@ -16,14 +16,15 @@ struct ScriptedRun {
   std::string transcript;
 };
 
-// `drawing` may be nullptr: the program then finds no host.
+// `drawing` may be nullptr: the program then finds no host. `extras`: the program's
+// own options as given on the command line (nullptr: none).
 inline ScriptedRun RunScripted(const ProgramInfo& info, const ProgramBody& body, Drawing* drawing,
-                               const std::string& script) {
+                               const std::string& script, ProgramExtras* extras = nullptr) {
   std::istringstream input(script);
   std::ostringstream console;
   Transcript transcript;
   ScriptedUser user(input, "test.session", false, console, &transcript);
-  SessionOutcome outcome = RunSession(info, body, drawing, user);
+  SessionOutcome outcome = RunSession(info, body, drawing, user, extras);
   return {outcome, transcript.text()};
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "common/files/drawing_file.h"
@@ -15,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const ProgramInfo kInfo{"tester", "テスト"};
+const ProgramInfo kInfo{"tester", "テスト", {{"--list", "a list of the point", true},
+                                               {"--label", "a text for the list", false}}};
 
 // Asks for a point and draws a line to it from the origin, labelled with the host version.
 void DrawToPoint(ProgramContext& context) {
@@ -24,6 +26,8 @@ void DrawToPoint(ProgramContext& context) {
   const Point p = PickPoint(host.doc);
   host.doc.addline(0, 0, p.x, p.y);
   host.doc.addfixedtext(host.app.getversion(), p.x, p.y, 0, 0);
+  context.extras.setOutput("--list", context.extras.value("--label").value_or("point") + "," +
+                                         std::to_string(p.x) + "\n");
 }
 
 class ProgramRunnerTest : public ::testing::Test {
@@ -120,6 +124,33 @@ TEST_F(ProgramRunnerTest, FailuresNameTheirPlaceAndSaveNothing) {
     EXPECT_FALSE(exists("out.svg")) << c.message;
     EXPECT_EQ(before, read("in.json")) << c.message;
   }
+}
+
+TEST_F(ProgramRunnerTest, WritesTheProgramsOwnOutputsWithTheDrawing) {
+  write("s.session", "point 30,40\n");
+  ASSERT_EQ(kExitOk, run({"--drawing", path("in.json"), "--script", path("s.session"), "--out",
+                          path("out.json"), "--list", path("list.csv"), "--label", "終点"}))
+      << errors_;
+  EXPECT_EQ("終点,30.000000\n", read("list.csv"));
+  EXPECT_TRUE(exists("out.json"));
+}
+
+// One output that cannot be written leaves every other output unwritten and old files
+// untouched; the transcript alone is kept.
+TEST_F(ProgramRunnerTest, OutputsAreWrittenAllOrNothing) {
+  write("s.session", "point 30,40\n");
+  write("out.json", "old");
+  const int status = run({"--drawing", path("in.json"), "--script", path("s.session"), "--out",
+                          path("out.json"), "--list", path("list.csv"), "--svg",
+                          path("missing/out.svg"), "--transcript", path("t.txt")});
+  EXPECT_EQ(kExitBadFile, status);
+  EXPECT_NE(std::string::npos, errors_.find("missing/out.svg")) << errors_;
+  EXPECT_EQ("old", read("out.json"));
+  EXPECT_FALSE(exists("list.csv"));
+  EXPECT_TRUE(exists("t.txt"));
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir_)) left.insert(entry.path().filename());
+  EXPECT_EQ((std::set<std::string>{"in.json", "s.session", "out.json", "t.txt"}), left);
 }
 
 TEST_F(ProgramRunnerTest, WarnsAboutActionsTheProgramNeverTook) {
