@@ -14,9 +14,13 @@ struct AnswerSource {
   std::string where;
 };
 
-// A dialog action: verb and target as the user gave them.
+// The keys a user can press on a dialog (the argument of a Key action).
+inline constexpr const char* kEscapeKey = "escape";
+
+// A dialog action: verb and target as the user gave them. Key presses a key on a
+// dialog (argument: the key's name).
 struct DialogAction {
-  enum class Verb { Click, Type, Tick, Untick, Choose, Pick, Scroll, ShiftClick, Close };
+  enum class Verb { Click, Type, Tick, Untick, Choose, Pick, Scroll, ShiftClick, Close, Key };
   Verb verb = Verb::Click;
   std::string form;    // optional form name qualifying the target
   std::string target;  // control name ("Command1(2)"), caption, or form name

@@ -88,6 +88,7 @@ const char* verbName(DialogAction::Verb verb) {
     case DialogAction::Verb::Scroll: return "scroll";
     case DialogAction::Verb::ShiftClick: return "shiftclick";
     case DialogAction::Verb::Close: return "close";
+    case DialogAction::Verb::Key: return "key";
   }
   return "?";
 }
@@ -104,14 +105,17 @@ const char* verbTakes(DialogAction::Verb verb) {
     case DialogAction::Verb::Choose: return "an option button";
     case DialogAction::Verb::Pick: return "a combo box";
     case DialogAction::Verb::Scroll: return "a scroll bar";
-    case DialogAction::Verb::Close: return "a dialog";
+    case DialogAction::Verb::Close:
+    case DialogAction::Verb::Key: return "a dialog";
   }
   return "?";
 }
 
 bool verbFits(DialogAction::Verb verb, const DialogTarget& t) {
   using V = DialogAction::Verb;
-  if (!t.control) return verb == V::Click || verb == V::ShiftClick || verb == V::Close;
+  if (!t.control) {
+    return verb == V::Click || verb == V::ShiftClick || verb == V::Close || verb == V::Key;
+  }
   ControlKind kind = t.control->kind();
   switch (verb) {
     case V::Click:
@@ -127,7 +131,8 @@ bool verbFits(DialogAction::Verb verb, const DialogTarget& t) {
     case V::Choose: return kind == ControlKind::OptionButton;
     case V::Pick: return kind == ControlKind::ComboBox;
     case V::Scroll: return kind == ControlKind::VScrollBar;
-    case V::Close: return false;
+    case V::Close:
+    case V::Key: return false;
   }
   return false;
 }
@@ -258,7 +263,16 @@ std::optional<std::string> checkDialogAction(const std::vector<Form*>& forms,
     return describe(t) + " is " + kindOf(t) + "; " + verbName(action.verb) + " takes " +
            verbTakes(action.verb);
   }
-  if (!t.control) return std::nullopt;
+  if (!t.control) {
+    if (action.verb == DialogAction::Verb::Close && !t.form->controlBox) {
+      return describe(t) + " has no close button";
+    }
+    if (action.verb == DialogAction::Verb::Key && action.argument != kEscapeKey) {
+      return std::string("the keys a dialog takes are: ") + kEscapeKey + ", not " +
+             quoted(action.argument);
+    }
+    return std::nullopt;
+  }
   const Control& c = *t.control;
   if (!c.usable()) return describe(t) + " is disabled";
   if (action.verb == DialogAction::Verb::Pick && itemIndex(c, action.argument) < 0) {
@@ -284,6 +298,11 @@ void applyDialogAction(const std::vector<Form*>& forms, const DialogAction& acti
   using V = DialogAction::Verb;
   int shift = action.verb == V::ShiftClick ? 1 : 0;
   if (!t.control) {
+    if (action.verb == V::Key) {
+      // Escape presses the cancel button, if any; without one the key does nothing.
+      t.form->pressEscape();
+      return;
+    }
     if (action.verb == V::Close) {
       if (t.form->onClose)
         t.form->onClose();
@@ -318,7 +337,8 @@ void applyDialogAction(const std::vector<Form*>& forms, const DialogAction& acti
       fire(c.onChange);
       return;
     }
-    case V::Close: return;
+    case V::Close:
+    case V::Key: return;
   }
 }
 

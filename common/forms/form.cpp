@@ -167,6 +167,27 @@ void Form::show() {
   fire(onActivate);
 }
 
+Control* Form::cancelControl() {
+  if (cancelButton.empty()) return nullptr;
+  for (Control& c : controls_) {
+    if (c.displayName() == cancelButton) return &c;
+  }
+  return nullptr;
+}
+
+const Control* Form::cancelControl() const { return const_cast<Form*>(this)->cancelControl(); }
+
+bool Form::pressEscape() {
+  Control* button = cancelControl();
+  if (!visible_ || !button || button->kind() != ControlKind::CommandButton || !button->shown() ||
+      !button->usable()) {
+    return false;
+  }
+  // A key press clicks the button without any mouse button going down.
+  button->click();
+  return true;
+}
+
 void Form::hide() {
   if (!visible_) return;
   visible_ = false;

@@ -105,6 +105,11 @@ class Form {
   std::string caption;
   bool topmost = false;
   bool centred = false;
+  // False for a window without a control box: its frame has no close button.
+  bool controlBox = true;
+  // The command button the Escape key presses, as a window's cancel button: its
+  // display name ("Command2"); empty when Escape does nothing on this form.
+  std::string cancelButton;
 
   // Adds a control; throws std::invalid_argument when the name (and index) is taken,
   // or when one name would be both a single control and a control array.
@@ -125,6 +130,12 @@ class Form {
   void show();
   void hide();
   void setListener(FormListener* listener) { listener_ = listener; }
+  // The control that `cancelButton` names, or null.
+  Control* cancelControl();
+  const Control* cancelControl() const;
+  // The Escape key pressed while this form is active: clicks the cancel button when
+  // it is a command button, shown and usable. Returns whether a button was pressed.
+  bool pressEscape();
   FormListener* listener() const { return listener_; }
 
   std::function<void()> onActivate;

@@ -52,7 +52,7 @@ const char* answerName(int answer) {
 
 constexpr const char* kDialogHint =
     "click T | shiftclick T | type T \"text\" | tick T | untick T | choose T | pick T \"item\" | "
-    "scroll T NUMBER | close DIALOG\n  (T: a name such as Text1, Command1(2), Form3.Command1(2), "
+    "scroll T NUMBER | close DIALOG | key DIALOG escape\n  (T: a name such as Text1, Command1(2), Form3.Command1(2), "
     "or a \"caption\")";
 
 }  // namespace
@@ -182,6 +182,9 @@ DialogAction ScriptedUser::dialogAction(const DialogActionCheck& check) {
     what += (i == 0 ? " (dialogs shown: " : ", ") + dialogHeading(form);
     shown.push_back("dialog " + dialogHeading(form));
     for (const std::string& line : shownControlLines(form)) shown.push_back("  " + line);
+    if (const Control* cancel = form.cancelControl(); cancel && cancel->shown()) {
+      shown.push_back("  the Escape key presses " + controlLine(*cancel));
+    }
   }
   if (!shownForms_.empty()) what += ")";
   Fit fit = [&check](ScriptAction& action) -> std::optional<std::string> {

@@ -175,6 +175,7 @@ constexpr DialogVerb kDialogVerbs[] = {
     {"type", DialogAction::Verb::Type, "type TARGET \"text\""},
     {"pick", DialogAction::Verb::Pick, "pick TARGET \"item\""},
     {"scroll", DialogAction::Verb::Scroll, "scroll TARGET NUMBER"},
+    {"key", DialogAction::Verb::Key, "key DIALOG escape"},
 };
 
 struct BoxWord {
@@ -247,12 +248,17 @@ std::optional<ScriptAction> parseScriptLine(std::string_view line) {
     if (word != verb.word) continue;
     bool takesArgument = verb.verb == DialogAction::Verb::Type ||
                          verb.verb == DialogAction::Verb::Pick ||
-                         verb.verb == DialogAction::Verb::Scroll;
+                         verb.verb == DialogAction::Verb::Scroll ||
+                         verb.verb == DialogAction::Verb::Key;
     expectCount(tokens, takesArgument ? 3 : 2, verb.usage);
     DialogAction action;
     action.verb = verb.verb;
     parseTarget(tokens[1], action);
     if (takesArgument) action.argument = argumentText(tokens[2]);
+    if (verb.verb == DialogAction::Verb::Key && action.argument != kEscapeKey) {
+      throw ScriptSyntaxError(std::string("key knows the key ") + kEscapeKey + ", not " +
+                              shown(tokens[2]));
+    }
     if (verb.verb == DialogAction::Verb::Scroll) {
       int value = 0;
       const std::string& n = action.argument;
@@ -268,7 +274,7 @@ std::optional<ScriptAction> parseScriptLine(std::string_view line) {
   }
   throw ScriptSyntaxError("unknown action " + shown(head) +
                           "; actions are touch, point, select, ok, cancel, yes, no, click, type, "
-                          "tick, untick, choose, pick, scroll, shiftclick, close");
+                          "tick, untick, choose, pick, scroll, shiftclick, close, key");
 }
 
 std::string_view scriptLineBody(std::string_view line, int lineNumber) {
@@ -315,7 +321,8 @@ std::string formatDialogAction(const DialogAction& action) {
   switch (action.verb) {
     case DialogAction::Verb::Type:
     case DialogAction::Verb::Pick: out += " " + quoteScriptText(action.argument); break;
-    case DialogAction::Verb::Scroll: out += " " + action.argument; break;
+    case DialogAction::Verb::Scroll:
+    case DialogAction::Verb::Key: out += " " + action.argument; break;
     default: break;
   }
   return out;

@@ -109,6 +109,10 @@ TEST(DialogTarget, ResolvesByNameIndexCaptionAndFormAndExplainsRefusals) {
       {act(V::Scroll, "VScroll1", "two"), "scroll needs a whole number, not \"two\""},
       {act(V::Scroll, "VScroll1", "4"), "VScroll1 runs from 1 to 3, not to 4"},
       {act(V::Scroll, "VScroll1", "3"), "-> Form1.VScroll1"},
+      {act(V::Key, "Form1", "escape"), "-> Form1"},
+      {act(V::Key, "鉄筋表", "escape"), "-> Form1"},
+      {act(V::Key, "実行", "escape"), "Command1 \"実行\" is a command button; key takes a dialog"},
+      {act(V::Key, "Form1", "enter"), "the keys a dialog takes are: escape, not \"enter\""},
   };
   for (const Case& c : cases) {
     Dialogs d;
@@ -192,6 +196,44 @@ TEST(ApplyDialogAction, FormClicksAndCloses) {
   EXPECT_TRUE(d.about.visible());
   EXPECT_FALSE(d.main.visible());
   EXPECT_THROW(applyDialogAction(d.all, act(V::Click, "実行")), std::invalid_argument);
+}
+
+TEST(ApplyDialogAction, EscapeClicksTheCancelButtonWithoutTheMouse) {
+  struct Case {
+    std::string cancelButton;
+    bool enabled;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"Command1", true, {"click 実行"}},
+      {"Command3(1)", true, {"click B"}},
+      {"Command1", false, {}},   // a disabled cancel button does not press
+      {"Text1", true, {}},       // only a command button is a cancel button
+      {"", true, {}},            // no cancel button: Escape does nothing
+  };
+  for (const Case& c : cases) {
+    Dialogs d;
+    Heard heard;
+    for (const char* name : {"Command1", "Text1"}) {
+      Control& control = d.main(name);
+      control.onMouseDown = heard.mouse("down");
+      control.onClick = [&heard, &control] { heard.events.push_back("click " + control.caption); };
+    }
+    d.main("Command3", 1).onClick = [&heard] { heard.events.push_back("click B"); };
+    d.main("Command1").enabled = c.enabled;
+    d.main.cancelButton = c.cancelButton;
+
+    applyDialogAction(d.all, act(V::Key, "Form1", "escape"));
+
+    EXPECT_EQ(c.expected, heard.events) << c.cancelButton;
+  }
+}
+
+TEST(ApplyDialogAction, AFormWithoutControlBoxCannotBeClosed) {
+  Dialogs d;
+  d.main.controlBox = false;
+  EXPECT_EQ("Form1 \"鉄筋表\" has no close button", outcome(d, act(V::Close, "Form1")));
+  EXPECT_EQ("-> Form2", outcome(d, act(V::Close, "Form2")));
 }
 
 // A user that answers from a queue and remembers what the check refused.

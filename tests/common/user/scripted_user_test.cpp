@@ -8,6 +8,7 @@
 
 #include "common/forms/event_loop.h"
 #include "common/host/host_errors.h"
+#include "common/user/transcript.h"
 
 namespace cad {
 namespace {
@@ -167,7 +168,8 @@ TEST(ScriptedUser, InteractiveUserIsToldAndAskedAgain) {
           waiting +
           "\n  answer with: touch #HANDLE | touch X,Y\n"
           "> not accepted: unknown action bogus; actions are touch, point, select, ok, "
-          "cancel, yes, no, click, type, tick, untick, choose, pick, scroll, shiftclick, close\n"
+          "cancel, yes, no, click, type, tick, untick, choose, pick, scroll, shiftclick, close, "
+          "key\n"
           "  answer with: touch #HANDLE | touch X,Y\n"
           "> > ",
       console.str());
@@ -194,15 +196,41 @@ TEST(ScriptedUser, InteractiveUserSeesTheDialogsAndWhyAnActionIsRefused) {
       "  Command2: command button \"終了\" disabled\n"
       "waiting for a dialog action (dialogs shown: Form1 \"鉄筋情報\")\n"
       "  answer with: click T | shiftclick T | type T \"text\" | tick T | untick T | choose T | "
-      "pick T \"item\" | scroll T NUMBER | close DIALOG\n"
+      "pick T \"item\" | scroll T NUMBER | close DIALOG | key DIALOG escape\n"
       "  (T: a name such as Text1, Command1(2), Form3.Command1(2), or a \"caption\")\n"
       "> not accepted: Command2 \"終了\" is disabled\n"
       "  answer with: click T | shiftclick T | type T \"text\" | tick T | untick T | choose T | "
-      "pick T \"item\" | scroll T NUMBER | close DIALOG\n"
+      "pick T \"item\" | scroll T NUMBER | close DIALOG | key DIALOG escape\n"
       "  (T: a name such as Text1, Command1(2), Form3.Command1(2), or a \"caption\")\n"
       "> ",
       console.str());
   EXPECT_FALSE(dialog.form.visible());
+}
+
+TEST(ScriptedUser, TheTerminalNamesTheEscapeButtonAndTheKeyPressesIt) {
+  std::istringstream input("key Form1 escape\n");
+  std::ostringstream console;
+  Transcript transcript;
+  ScriptedUser user(input, "<stdin>", true, console, &transcript);
+  Form form("Form1", "クロソイド");
+  bool ended = false;
+  form.add(ControlKind::CommandButton, "Command2", "終了").onClick = [&] {
+    ended = true;
+    form.hide();
+  };
+  form.cancelButton = "Command2";
+  form.setListener(&user);
+  form.show();
+
+  runDialogs(user, {&form});
+
+  EXPECT_TRUE(ended);
+  EXPECT_NE(std::string::npos,
+            console.str().find("  Command2: command button \"終了\"\n"
+                               "  the Escape key presses Command2: command button \"終了\"\n"))
+      << console.str();
+  EXPECT_NE(std::string::npos, transcript.text().find("action: key Form1 escape\n"))
+      << transcript.text();
 }
 
 TEST(ScriptedUser, NamesTheFirstActionLeftUnread) {

@@ -13,7 +13,7 @@ namespace {
 
 const char* verbWord(DialogAction::Verb verb) {
   const char* words[] = {"click", "type",   "tick",       "untick", "choose",
-                         "pick",  "scroll", "shiftclick", "close"};
+                         "pick",  "scroll", "shiftclick", "close",  "key"};
   return words[static_cast<int>(verb)];
 }
 
@@ -82,6 +82,8 @@ TEST(SessionScript, ParsesEveryAction) {
       {"choose Option1(0)", "choose form=<> target=<Option1(0)> arg=<>"},
       {"shiftclick Form1", "shiftclick form=<> target=<Form1> arg=<>"},
       {"close Form3", "close form=<> target=<Form3> arg=<>"},
+      {"key Form1 escape", "key form=<> target=<Form1> arg=<escape>"},
+      {"key クロソイド \"escape\"", "key form=<> target=<クロソイド> arg=<escape>"},
       {"", "nothing"},
       {"   \t", "nothing"},
       {"# a comment", "nothing"},
@@ -110,7 +112,7 @@ TEST(SessionScript, RefusesBadLinesSayingWhy) {
        "cancel"},
       {"#12 touch",
        "unknown action #12; actions are touch, point, select, ok, cancel, yes, no, click, "
-       "type, tick, untick, choose, pick, scroll, shiftclick, close"},
+       "type, tick, untick, choose, pick, scroll, shiftclick, close, key"},
       {"#note", "a comment needs a space after #"},
       {"yes \"a\" \"b\"", "too many words; write yes or yes \"message text\""},
       {"click \"open", "a quoted text is not closed"},
@@ -118,6 +120,8 @@ TEST(SessionScript, RefusesBadLinesSayingWhy) {
       {"type Text1 \"a\\tb\"", "unknown escape \\t in a quoted text"},
       {"type Text1", "too few words; write type TARGET \"text\""},
       {"scroll VScroll1 2.5", "scroll needs a whole number, not 2.5"},
+      {"key Form1", "too few words; write key DIALOG escape"},
+      {"key Form1 Enter", "key knows the key escape, not Enter"},
       {"click 3.\"OK\"",
        "only a dialog name and a dot may stand before a quoted caption, as in Form3.\"OK\""},
       {"\"click\" OK", "a line starts with an action word, not \"click\""},
@@ -146,6 +150,7 @@ TEST(SessionScript, FormatsDialogActionsAsTheyReadBack) {
       {{V::Pick, "", "Combo1", "D13", {}}, "pick Combo1 \"D13\""},
       {{V::Scroll, "", "VScroll1", "3", {}}, "scroll VScroll1 3"},
       {{V::Close, "", "Form2", "", {}}, "close Form2"},
+      {{V::Key, "", "Form1", "escape", {}}, "key Form1 escape"},
   };
   for (const Case& c : cases) {
     std::string line = formatDialogAction(c.action);
