@@ -1,0 +1,52 @@
+#include "clothoid/ok_command.h"
+
+#include "clothoid/clothoid_drawing.h"
+#include "clothoid/clothoid_piece.h"
+#include "clothoid/input_checks.h"
+#include "clothoid/messages.h"
+#include "clothoid/read_inputs.h"
+#include "common/host/interaction.h"
+#include "common/host/message_box.h"
+
+namespace quellin {
+
+namespace {
+
+// The inputs when they can be drawn; otherwise their message has been shown.
+std::optional<ClothoidInputs> CheckedInputs(QuellinRun& run) {
+  InputsRead read = ReadInputs(run.forms.form1);
+  std::string refusal = read.refusal;
+  if (refusal.empty()) refusal = InputRefusal(*read.inputs).value_or("");
+  // Sampling at (0, 0) tells whether the points can be had at all; the picked origin
+  // only moves them.
+  if (refusal.empty()) refusal = SampleClothoid(*read.inputs, {0, 0}).refusal;
+  if (refusal.empty()) return read.inputs;
+  cad::MsgBox(run.user, refusal, cad::kOkOnly);
+  return std::nullopt;
+}
+
+cad::Point PickOrigin(QuellinRun& run, cad::Document& doc) {
+  const int answer =
+      cad::MsgBox(run.user, kOriginPrompt, cad::kOkCancel + cad::kSystemModal, kOriginTitle);
+  if (answer != cad::kAnswerOk) return {0, 0};
+  return cad::PickPoint(doc);
+}
+
+}  // namespace
+
+void RunOkCommand(QuellinRun& run) {
+  cad::Document& doc = run.app.GetDoc();
+  run.forms.form1.hide();
+  if (std::optional<ClothoidInputs> in = CheckedInputs(run)) {
+    const cad::Point origin = PickOrigin(run, doc);
+    const PieceSampled sampled = SampleClothoid(*in, origin);
+    if (sampled.piece) {
+      DrawClothoid(doc, *in, *sampled.piece);
+    } else {
+      cad::MsgBox(run.user, sampled.refusal, cad::kOkOnly);
+    }
+  }
+  run.forms.form1.show();
+}
+
+}  // namespace quellin
