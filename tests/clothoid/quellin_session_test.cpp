@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <numbers>
 
 #include "clothoid/messages.h"
+#include "common/files/drawing_file.h"
 #include "clothoid/quellin_program.h"
 #include "common/geometry/clothoid_series.h"
 #include "common/geometry/polar.h"
@@ -17,6 +20,14 @@ namespace {
 using cad::Drawing;
 using cad::Entity;
 using cad::Point;
+
+const std::filesystem::path kExamples =
+    std::filesystem::path(SUITE_SOURCE_DIR) / "examples/clothoid";
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 cad::testing::ScriptedRun RunQuellin(Drawing& d, const std::string& script) {
   return cad::testing::RunScripted(kProgram, QuellinMain, &d, script);
@@ -252,6 +263,25 @@ TEST(QuellinSession, EggPieceWithWidthLineMarksAndChainedLines) {
   EXPECT_EQ(180, startArc.startAngle);
   EXPECT_EQ(std::get<cad::Line>(lines[7]->shape).p1, startArc.centre);
   EXPECT_EQ(centre[0], std::get<cad::Line>(lines[7]->shape).p2);
+}
+
+// The example: a plain clothoid with both width lines, then an egg piece as chained
+// lines with marks, in one sitting.
+TEST(QuellinExamples, TwoClothoidsInOneSitting) {
+  Drawing d = cad::readDrawingFile(kExamples / "road_axis.json");
+  const auto run = RunQuellin(d, ReadFile(kExamples / "two_clothoids.session"));
+  ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
+  const auto groups = TopLevel<cad::Group>(d);
+  ASSERT_EQ(4u, groups.size());
+  EXPECT_EQ((std::vector<double>{50, 50, 50}), Values(AttributesOf(*groups[0])));
+  EXPECT_EQ((std::vector<double>{50, 50, 3, 6}), Values(AttributesOf(*groups[1])));
+  EXPECT_EQ((std::vector<double>{50, 50, 3, 3}), Values(AttributesOf(*groups[2])));
+  EXPECT_EQ((std::vector<std::string>{"A", "R1", "R2", "L"}), Names(AttributesOf(*groups[3])));
+  EXPECT_EQ((std::vector<double>{-50, 100, 50, 25}), Values(AttributesOf(*groups[3])));
+  // Samples 25, 30, ... 50 of the egg piece: five chained lines and six crosses.
+  EXPECT_EQ(5u, std::get<cad::Group>(groups[3]->shape).members.size());
+  EXPECT_EQ(6u, TopLevel<cad::MarkSymbol>(d).size());
+  EXPECT_EQ(5u, TopLevel<cad::Arc>(d).size());  // R, R + 6 m and R - 3 m; R and R1 of the egg
 }
 
 TEST(QuellinSession, TheEscapeKeyEndsAndTheWindowCannotBeClosed) {
