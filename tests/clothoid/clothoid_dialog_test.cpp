@@ -33,6 +33,11 @@ struct Dialog {
     cad::applyDialogAction({&form, &run.forms.form2}, action);
   }
   std::string caption(const char* name) { return form(name).caption; }
+  // The labels that egg mode renames: KA, KE and the four width labels.
+  Lines endLabels() {
+    return {caption("Label2"), caption("Label4"), caption("Label7"),
+            caption("Label9"), caption("Label11"), caption("Label13")};
+  }
   bool enabled(const char* name) { return form(name).enabled; }
 
   cad::Drawing drawing;
@@ -104,8 +109,7 @@ TEST(ClothoidDialog, EggModeRenamesTheEndsAndTakesTheStartRadius) {
   EXPECT_TRUE(d.enabled("Text2"));
   EXPECT_EQ("100", d.form("Text2").text());
   EXPECT_EQ((Lines{"KAE", "KEE", "幅員(KAE)", "幅員(KEE)", "幅員(KAE)", "幅員(KEE)"}),
-            (Lines{d.caption("Label2"), d.caption("Label4"), d.caption("Label7"),
-                   d.caption("Label9"), d.caption("Label11"), d.caption("Label13")}));
+            d.endLabels());
   EXPECT_EQ(".000", d.caption("Label6"));  // equal radii: a piece of length 0
   d.act(V::Type, "Text2", "200");
   EXPECT_EQ("50.000", d.caption("Label6"));
@@ -115,9 +119,7 @@ TEST(ClothoidDialog, EggModeRenamesTheEndsAndTakesTheStartRadius) {
   d.act(V::Untick, "Check1");
   EXPECT_FALSE(d.enabled("Text2"));
   EXPECT_EQ("∞", d.form("Text2").text());
-  EXPECT_EQ((Lines{"KA", "KE", "幅員(KA)", "幅員(KE)", "幅員(KA)", "幅員(KE)"}),
-            (Lines{d.caption("Label2"), d.caption("Label4"), d.caption("Label7"),
-                   d.caption("Label9"), d.caption("Label11"), d.caption("Label13")}));
+  EXPECT_EQ((Lines{"KA", "KE", "幅員(KA)", "幅員(KE)", "幅員(KA)", "幅員(KE)"}), d.endLabels());
   EXPECT_EQ("100.000", d.caption("Label6"));
 }
 

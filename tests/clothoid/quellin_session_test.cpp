@@ -33,6 +33,14 @@ cad::testing::ScriptedRun RunQuellin(Drawing& d, const std::string& script) {
   return cad::testing::RunScripted(kProgram, QuellinMain, &d, script);
 }
 
+// The drawing after running the script on an empty one; the run must end normally.
+Drawing Drawn(const std::string& script) {
+  Drawing d;
+  const auto run = RunQuellin(d, script);
+  EXPECT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
+  return d;
+}
+
 // The transcript line of a plain OK box with this text, answered OK.
 std::string OkBox(const std::string& text) {
   return "message box [ｸﾛｿｲﾄﾞ] " + text + " (OK) -> OK";
@@ -168,12 +176,10 @@ TEST(QuellinSession, DefaultsDrawAGroupedSplineWithItsTangentArc) {
 }
 
 TEST(QuellinSession, CancelAtTheOriginDrawsAtZeroAndEveryOkDrawsOneMore) {
-  Drawing d;
-  const auto run = RunQuellin(d,
-                              "pick Combo1 \"左曲り\"\nuntick Check5\n"
-                              "click OK\ncancel \"配置点(KA)を指定してください。\"\n"
-                              "click OK\nok\npoint -500,300\nclick 終了\n");
-  ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
+  const Drawing d = Drawn(
+      "pick Combo1 \"左曲り\"\nuntick Check5\n"
+      "click OK\ncancel \"配置点(KA)を指定してください。\"\n"
+      "click OK\nok\npoint -500,300\nclick 終了\n");
   const auto groups = TopLevel<cad::Group>(d);
   ASSERT_EQ(2u, groups.size());
   EXPECT_EQ(2u, d.topLevel().size());  // no tangent arcs
@@ -188,11 +194,9 @@ TEST(QuellinSession, CancelAtTheOriginDrawsAtZeroAndEveryOkDrawsOneMore) {
 }
 
 TEST(QuellinSession, WithoutGroupingTheCentreLineStaysSingle) {
-  Drawing d;
-  const auto run =
-      RunQuellin(d, "untick グループ化する\npick Combo2 \"連続直線\"\ntype Text8 \"25\"\n"
-                    "untick 接円弧を作図する\nclick OK\ncancel\nclick 終了\n");
-  ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
+  const Drawing d = Drawn(
+      "untick グループ化する\npick Combo2 \"連続直線\"\ntype Text8 \"25\"\n"
+      "untick 接円弧を作図する\nclick OK\ncancel\nclick 終了\n");
   EXPECT_EQ(0u, TopLevel<cad::Group>(d).size());
   EXPECT_EQ(4u, TopLevel<cad::Line>(d).size());  // 0-25-50-75-100
 }
@@ -200,15 +204,13 @@ TEST(QuellinSession, WithoutGroupingTheCentreLineStaysSingle) {
 // Egg mode A 100, R1 200, R 100, "左曲り", widths 5 to 10 outside, chained lines with
 // marks and joining lines: every piece of the drawing.
 TEST(QuellinSession, EggPieceWithWidthLineMarksAndChainedLines) {
-  Drawing d;
-  const auto run = RunQuellin(d,
-                              "tick 卵形クロソイドを作図\ntype Text2 \"200\"\n"
-                              "pick Combo1 \"左曲り\"\ntick 外側に幅員線を作図する\n"
-                              "type Text5 \"10\"\ntick CLと幅員線の間に線を引く\n"
-                              "type Text8 \"10\"\npick Combo2 \"連続直線\"\n"
-                              "tick 座標計算点に記号を記入\npick Combo3 \"●\"\n"
-                              "click OK\nok\npoint 0,0\nclick 終了\n");
-  ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
+  const Drawing d = Drawn(
+      "tick 卵形クロソイドを作図\ntype Text2 \"200\"\n"
+      "pick Combo1 \"左曲り\"\ntick 外側に幅員線を作図する\n"
+      "type Text5 \"10\"\ntick CLと幅員線の間に線を引く\n"
+      "type Text8 \"10\"\npick Combo2 \"連続直線\"\n"
+      "tick 座標計算点に記号を記入\npick Combo3 \"●\"\n"
+      "click OK\nok\npoint 0,0\nclick 終了\n");
   const auto groups = TopLevel<cad::Group>(d);
   ASSERT_EQ(2u, groups.size());
   EXPECT_EQ((std::vector<std::string>{"A", "R1", "R2", "L"}), Names(AttributesOf(*groups[0])));
