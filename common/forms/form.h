@@ -105,6 +105,8 @@ class Form {
   std::string caption;
   bool topmost = false;
   bool centred = false;
+  // False for a window without a control box: the user has no close button to press.
+  bool closeBox = true;
 
   // Adds a control; throws std::invalid_argument when the name (and index) is taken,
   // or when one name would be both a single control and a control array.

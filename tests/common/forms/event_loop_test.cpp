@@ -116,6 +116,15 @@ TEST(DialogTarget, ResolvesByNameIndexCaptionAndFormAndExplainsRefusals) {
   }
 }
 
+TEST(DialogTarget, DialogWithoutACloseButtonCannotBeClosed) {
+  Dialogs d;
+  d.about.closeBox = false;
+  EXPECT_EQ("dialog Form2 \"About\" has no close button", outcome(d, act(V::Close, "Form2")));
+  EXPECT_EQ("-> Form1", outcome(d, act(V::Close, "Form1")));
+  EXPECT_THROW(applyDialogAction(d.all, act(V::Close, "Form2")), std::invalid_argument);
+  EXPECT_TRUE(d.about.visible());
+}
+
 TEST(DialogTarget, ControlInsideADisabledFrameIsRefused) {
   Dialogs d;
   d.main("Frame1").enabled = false;
