@@ -13,6 +13,7 @@ inline constexpr const char* kNotContinuous = "連続線ではありません";
 inline constexpr const char* kIaZero = "IAが0度です";
 inline constexpr const char* kIaStraightBack = "IAが180度です（接線が折り返しています）";
 inline constexpr const char* kZeroLengthLine = "長さが0の直線です";
+inline constexpr const char* kSameLine = "要素1と同じ直線です";
 
 // Table position.
 inline constexpr const char* kPromptTablePosition = "表記入位置を指示してください";

@@ -68,6 +68,11 @@ TangentGeometry PickTangents(cad::HostConnection& host, cad::UserSide& user) {
       OfferToStop(host, user);
       continue;
     }
+    if (id == first.id) {
+      ShowNotice(user, kSameLine);
+      OfferToStop(host, user);
+      continue;
+    }
     cad::Line line1 = first.line;
     cad::Line line2 = ReadLine(doc, id);
     if (line2.p1 == line2.p2) {

@@ -3,6 +3,8 @@
 // attributes).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "common/user/scripted_user.h"
@@ -178,6 +180,30 @@ TEST(TorvaneHostCalls, ClothoidGroupsWidthLinesCutsAndArcs) {
       "addarc",
   };
   EXPECT_EQ(cad::testing::Lines(expected), cad::testing::Lines(Shapes(h.calls)));
+}
+
+// When the two clothoids take the whole turn (2τ = IA) both end at the same point and
+// there is no arc to draw: an arc from a direction to itself would be the full circle.
+TEST(TorvaneHostCalls, ClothoidsTakingTheWholeTurnLeaveNoArc) {
+  RecordedHost h("");
+  TorvaneRun run(cad::HostConnection{h.doc, h.doc}, h.recordingUser);
+  const double tau = ComputeClothoidElements(100000, 200000, 90).tau;
+  run.tangents = testing::Directions(0, 2 * tau);
+  ClothoidChoices choices;
+  choices.elements = false;
+  choices.cutTangents = false;
+  choices.ipMark = false;
+  DrawClothoidCurve(run, ComputeClothoidElements(100000, 200000, run.tangents.ia), choices);
+  const Calls shapes = Shapes(h.calls);
+  EXPECT_EQ(0, std::count(shapes.begin(), shapes.end(), "addarc")) << cad::testing::Lines(h.calls);
+  std::vector<cad::Point> ke;
+  for (cad::Handle handle : h.drawing.topLevel()) {
+    if (const auto* g = std::get_if<cad::Group>(&h.drawing.at(handle).shape)) {
+      ke.push_back(std::get<cad::Polyline>(h.drawing.at(g->members.front()).shape).points.back());
+    }
+  }
+  ASSERT_EQ(2u, ke.size());
+  EXPECT_NEAR(0, std::hypot(ke[0].x - ke[1].x, ke[0].y - ke[1].y), 1e-6);
 }
 
 }  // namespace

@@ -278,6 +278,7 @@ TEST(TorvaneTangents, EveryRefusalAsksAgainAndYesToStopEndsWithTheDrawingUntouch
                               "touch #1\nyes\n"
                               "touch #3\nyes\nok \"直線ではありません\"\nno \"中止しますか\"\n"
                               "touch #2\nno\n"
+                              "touch #1\nyes\nok \"要素1と同じ直線です\"\nno \"中止しますか\"\n"
                               "touch #4\nyes\nok \"連続線ではありません\"\nno \"中止しますか\"\n"
                               "touch #5\nyes\nok \"IAが0度です\"\nno \"中止しますか\"\n"
                               "touch #6\nyes\nok \"IAが180度です（接線が折り返しています）\"\n"
@@ -293,6 +294,7 @@ TEST(TorvaneTangents, EveryRefusalAsksAgainAndYesToStopEndsWithTheDrawingUntouch
                  "message box [Torvane] 長さが0の直線です (OK, system-modal)",
                  "prompt: 要素2を指示してください",
                  "message box [Torvane] 中止しますか (Yes/No, system-modal) -> No",
+                 "message box [Torvane] 要素1と同じ直線です (OK, system-modal)",
                  "message box [Torvane] 連続線ではありません (OK, system-modal)",
                  "message box [Torvane] IAが0度です (OK) -> OK",
                  "message box [Torvane] IAが180度です（接線が折り返しています） (OK) -> OK",
