@@ -40,22 +40,27 @@ void BoxReader::refuse(const std::string& boxName, const char* why) {
   if (!error_) error_ = "「" + boxName + "」" + why;
 }
 
+std::optional<double> BoxReader::length(const std::string& text, const std::string& boxName) {
+  const std::optional<double> value = ParseNumber(text);
+  if (!value) {
+    refuse(boxName, kNotANumber);
+  } else if (*value > kMaxMetres) {
+    refuse(boxName, kLengthTooLarge);
+  } else {
+    return value;
+  }
+  return std::nullopt;
+}
+
 double BoxReader::positiveLength(const std::string& text, const std::string& boxName) {
   if (Trimmed(text).empty()) {
     refuse(boxName, kEmptyBox);
     return 0;
   }
-  const std::optional<double> value = ParseNumber(text);
-  if (!value) {
-    refuse(boxName, kNotANumber);
-    return 0;
-  }
+  const std::optional<double> value = length(text, boxName);
+  if (!value) return 0;
   if (*value <= 0) {
     refuse(boxName, kNotPositive);
-    return 0;
-  }
-  if (*value > kMaxMetres) {
-    refuse(boxName, kLengthTooLarge);
     return 0;
   }
   return *value;
@@ -63,17 +68,10 @@ double BoxReader::positiveLength(const std::string& text, const std::string& box
 
 double BoxReader::width(const std::string& text, const std::string& boxName) {
   if (Trimmed(text).empty()) return 0;
-  const std::optional<double> value = ParseNumber(text);
-  if (!value) {
-    refuse(boxName, kNotANumber);
-    return 0;
-  }
+  const std::optional<double> value = length(text, boxName);
+  if (!value) return 0;
   if (*value < 0) {
     refuse(boxName, kNegativeWidth);
-    return 0;
-  }
-  if (*value > kMaxMetres) {
-    refuse(boxName, kLengthTooLarge);
     return 0;
   }
   return *value;

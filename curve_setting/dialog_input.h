@@ -32,6 +32,8 @@ class BoxReader {
   const std::optional<std::string>& error() const { return error_; }
 
  private:
+  // The number in the box, at most kMaxMetres; nothing (and the refusal) otherwise.
+  std::optional<double> length(const std::string& text, const std::string& boxName);
   void refuse(const std::string& boxName, const char* why);
   std::optional<std::string> error_;
 };

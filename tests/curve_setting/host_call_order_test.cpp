@@ -32,6 +32,13 @@ struct RecordedHost {
     drawing.add({3, 0, {}, cad::Circle{{50000, 50000}, 10000}});
   }
 
+  // The tangents #1 and #2, a left turn of 90° at the origin, as the run's record.
+  void UseTangents(TorvaneRun& run) {
+    run.tangents = testing::Tangents({-300000, 0}, {0, 0}, {0, 300000});
+    run.tangents.line1Id = host.positionOf(1);
+    run.tangents.line2Id = host.positionOf(2);
+  }
+
   cad::Drawing drawing;
   std::istringstream script;
   std::ostringstream console;
@@ -85,9 +92,7 @@ TEST(TorvaneHostCalls, TangentPicksWithTheirQuestions) {
 TEST(TorvaneHostCalls, SimpleCurveArcTextsCutsAndIpMark) {
   RecordedHost h("cancel\n");
   TorvaneRun run(cad::HostConnection{h.doc, h.doc}, h.recordingUser);
-  run.tangents = testing::Tangents({-300000, 0}, {0, 0}, {0, 300000});
-  run.tangents.line1Id = h.host.positionOf(1);
-  run.tangents.line2Id = h.host.positionOf(2);
+  h.UseTangents(run);
   run.tangents.ipNumber = 5;
   DrawSimpleCurve(run, 100000, ComputeSimpleCurve(run.tangents, 100000), SimpleCurveChoices{});
   const Calls expected = {
@@ -135,9 +140,7 @@ TEST(TorvaneHostCalls, SimpleCurveArcTextsCutsAndIpMark) {
 TEST(TorvaneHostCalls, ClothoidGroupsWidthLinesCutsAndArcs) {
   RecordedHost h("");
   TorvaneRun run(cad::HostConnection{h.doc, h.doc}, h.recordingUser);
-  run.tangents = testing::Tangents({-300000, 0}, {0, 0}, {0, 300000});
-  run.tangents.line1Id = h.host.positionOf(1);
-  run.tangents.line2Id = h.host.positionOf(2);
+  h.UseTangents(run);
   ClothoidChoices choices;
   choices.elements = false;
   choices.ipMark = false;
@@ -187,6 +190,7 @@ TEST(TorvaneHostCalls, ClothoidGroupsWidthLinesCutsAndArcs) {
 TEST(TorvaneHostCalls, ClothoidsTakingTheWholeTurnLeaveNoArc) {
   RecordedHost h("");
   TorvaneRun run(cad::HostConnection{h.doc, h.doc}, h.recordingUser);
+  h.UseTangents(run);
   const double tau = ComputeClothoidElements(100000, 200000, 90).tau;
   run.tangents = testing::Directions(0, 2 * tau);
   ClothoidChoices choices;

@@ -10,6 +10,7 @@
 #include "curve_setting/messages.h"
 #include "curve_setting/torvane_program.h"
 #include "tests/support/scripted_session.h"
+#include "tests/support/transcript_order.h"
 
 namespace torvane {
 namespace {
@@ -49,15 +50,7 @@ cad::testing::ScriptedRun RunTorvane(Drawing& d, const std::string& script) {
   return cad::testing::RunScripted(kProgram, TorvaneMain, &d, script);
 }
 
-// The texts appear in the transcript in this order.
-void ExpectInOrder(const std::string& transcript, const std::vector<std::string>& texts) {
-  std::size_t at = 0;
-  for (const auto& text : texts) {
-    const std::size_t found = transcript.find(text, at);
-    ASSERT_NE(std::string::npos, found) << "missing or out of order: " << text << "\n" << transcript;
-    at = found + text.size();
-  }
-}
+using cad::testing::ExpectInOrder;
 
 template <class Shape>
 std::vector<const Entity*> All(const Drawing& d) {
@@ -117,13 +110,16 @@ const cad::Polyline& GroupPolyline(const Drawing& d, const Entity* group) {
 
 // ---------------------------------------------------------------- simple curve
 
-const std::string kSimpleCurveScript = std::string("touch #1\n") + kYes + "touch #2\n" + kYes +
-                                       "click 次へ\n"
-                                       "type Text1 \"100\"\n"
-                                       "type Text2 \"5\"\n"
-                                       "click OK\n"
-                                       "ok \"表記入位置を指示してください\"\n"
-                                       "point 150000,150000\n";
+// Picks lines #1 and #2, opens the circular-arc dialog and goes on with `rest`.
+std::string SimpleCurveScript(const std::string& rest) {
+  return std::string("touch #1\n") + kYes + "touch #2\n" + kYes + "click 次へ\n" + rest;
+}
+
+const std::string kSimpleCurveScript = SimpleCurveScript("type Text1 \"100\"\n"
+                                                     "type Text2 \"5\"\n"
+                                                     "click OK\n"
+                                                     "ok \"表記入位置を指示してください\"\n"
+                                                     "point 150000,150000\n");
 
 TEST(TorvaneSimpleCurve, NinetyDegreesRadius100mAsInTheWorkedExample) {
   Drawing d = MakeDrawing();
@@ -207,9 +203,8 @@ TEST(TorvaneSimpleCurve, IpMarkOnTheOutsideOfTheCorner) {
 
 TEST(TorvaneSimpleCurve, CancelledPositionPutsTheBlockOnTheCentreAndUntickedStepsAreLeftOut) {
   Drawing d = MakeDrawing();
-  const auto run = RunTorvane(d, std::string("touch #1\n") + kYes + "touch #2\n" + kYes +
-                                     "click 次へ\ntype Text1 \"100\"\nuntick Check2\nuntick Check3\n"
-                                     "click OK\ncancel \"表記入位置を指示してください\"\n");
+  const auto run = RunTorvane(d, SimpleCurveScript("type Text1 \"100\"\nuntick Check2\nuntick Check3\n"
+                                     "click OK\ncancel \"表記入位置を指示してください\"\n"));
   ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
   const cad::ScalableText* ip = FindText(d, "IP.0");  // an empty IP number box gives 0
   ASSERT_NE(nullptr, ip);
@@ -222,9 +217,8 @@ TEST(TorvaneSimpleCurve, CancelledPositionPutsTheBlockOnTheCentreAndUntickedStep
 
 TEST(TorvaneSimpleCurve, ElementsUntickedDisablesTheIpNumberYetTheMarkShowsIt) {
   Drawing d = MakeDrawing();
-  const auto run = RunTorvane(d, std::string("touch #1\n") + kYes + "touch #2\n" + kYes +
-                                     "click 次へ\ntype Text1 \"100\"\ntype Text2 \"12\"\n"
-                                     "untick Check1\nclick OK\n");
+  const auto run = RunTorvane(d, SimpleCurveScript("type Text1 \"100\"\ntype Text2 \"12\"\n"
+                                     "untick Check1\nclick OK\n"));
   ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
   EXPECT_NE(std::string::npos, run.transcript.find("Text2: text box text \"12\" disabled"))
       << run.transcript;
@@ -237,7 +231,7 @@ TEST(TorvaneSimpleCurve, ElementsUntickedDisablesTheIpNumberYetTheMarkShowsIt) {
 TEST(TorvaneSimpleCurve, RefusedValuesKeepTheDialogOpenAndDrawNothing) {
   Drawing d = MakeDrawing();
   const auto run = RunTorvane(
-      d, std::string("touch #1\n") + kYes + "touch #2\n" + kYes + "click 次へ\n" +
+      d, SimpleCurveScript(
              "click OK\nok \"「曲線半径」を入力してください\"\n"
              "type Text1 \"abc\"\nclick OK\nok \"「曲線半径」が数値ではありません\"\n"
              "type Text1 \"0\"\nclick OK\nok \"「曲線半径」には0より大きい値を入力してください\"\n"
@@ -247,7 +241,7 @@ TEST(TorvaneSimpleCurve, RefusedValuesKeepTheDialogOpenAndDrawNothing) {
              "type Text2 \"3\"\ntype Text1 \"400\"\nclick OK\n"
              "ok \"接線長TLが要素1と要素2の長さを超えるため、IP線を切断できません。\\n"
              "曲線半径を変えるか「IP線の切断」を外してください\"\n"
-             "close Form2\n");
+             "close Form2\n"));
   // The circular-arc dialog has no close button: the script stops there, nothing drawn.
   EXPECT_EQ(cad::kExitScript, run.outcome.status);
   EXPECT_NE(std::string::npos, run.outcome.error.find("has no close button")) << run.outcome.error;
@@ -258,8 +252,8 @@ TEST(TorvaneSimpleCurve, RefusedValuesKeepTheDialogOpenAndDrawNothing) {
 TEST(TorvaneSimpleCurve, TangentLengthLongerThanALineIsDrawnWhenTheCutIsUnticked) {
   Drawing d = MakeDrawing();
   const auto run = RunTorvane(
-      d, std::string("touch #1\n") + kYes + "touch #2\n" + kYes + "click 次へ\n" +
-             "type Text1 \"400\"\nclick OK\nok\nuntick Check2\nuntick Check1\nclick OK\n");
+      d, SimpleCurveScript(
+             "type Text1 \"400\"\nclick OK\nok\nuntick Check2\nuntick Check1\nclick OK\n"));
   ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
   ASSERT_EQ(1u, All<cad::Arc>(d).size());
   EXPECT_EQ((Point{-300000, 0}), As<cad::Line>(&d.at(1)).p1);
