@@ -55,4 +55,9 @@ std::int32_t ChooseStandardLayer(Document& doc, std::int32_t slot, const std::st
 // s = a / b of the drawing's scale pair.
 double DrawingScale(Document& doc);
 
+// The paper scale of the current layer, s = a / b drawing units per paper millimetre:
+// the layer's own scale pair, or the drawing's when the layer has none (a = 0, or a
+// divisor of 0, or no such layer).
+double LayerPaperScale(Document& doc);
+
 }  // namespace cad

@@ -234,6 +234,8 @@ TEST(ApplyDialogAction, AFormWithoutControlBoxCannotBeClosed) {
   d.main.controlBox = false;
   EXPECT_EQ("Form1 \"鉄筋表\" has no close button", outcome(d, act(V::Close, "Form1")));
   EXPECT_EQ("-> Form2", outcome(d, act(V::Close, "Form2")));
+  EXPECT_THROW(applyDialogAction(d.all, act(V::Close, "Form1")), std::invalid_argument);
+  EXPECT_TRUE(d.main.visible());
 }
 
 // A user that answers from a queue and remembers what the check refused.

@@ -1,0 +1,50 @@
+#include "curve_setting/clothoid_curve.h"
+
+#include <cmath>
+
+#include "common/geometry/angles.h"
+#include "common/geometry/clothoid_series.h"
+#include "common/geometry/polar.h"
+
+namespace torvane {
+
+namespace {
+constexpr double kMetre = 1000;  // drawing units per metre
+// How close below 360 a sweep must come to be taken for a zero arc.
+constexpr double kZeroArcSlack = 1e-9;
+}  // namespace
+
+bool ClothoidFeasible(double aMetres, double rMetres, const TangentGeometry& g) {
+  const double a = aMetres * kMetre;
+  const double l = cad::ClothoidLength(a, rMetres * kMetre);
+  const double tau = cad::ClothoidTau(a, l);
+  return !(tau + 90 > g.halfInteriorAngle + g.ia);
+}
+
+ClothoidElements ComputeClothoidElements(double a, double r, double ia) {
+  ClothoidElements e;
+  e.a = a;
+  e.r = r;
+  e.l = cad::ClothoidLength(a, r);
+  e.tau = cad::ClothoidTau(a, e.l);
+  e.x = cad::ClothoidX(a / kMetre, e.l / kMetre);
+  e.y = cad::ClothoidY(a / kMetre, e.l / kMetre);
+  e.xm = cad::PolarX(e.x, e.tau + 90, r / kMetre);
+  e.dr = cad::PolarY(e.y, e.tau + 90, r / kMetre) - r / kMetre;
+  const double half = ia / 2 * cad::kPi / 180;
+  e.d = kMetre * (e.xm + (r / kMetre + e.dr) * std::tan(half));
+  e.w = kMetre * (r / kMetre + e.dr) * (1 / std::cos(half));
+  return e;
+}
+
+double ArcSweep(double start, double end) {
+  double sweep = end - start;
+  if (sweep < 0) sweep += 360;
+  if (sweep > 360) sweep -= 360;
+  if (sweep >= 360 - kZeroArcSlack) sweep = 0;
+  return sweep;
+}
+
+double SweepLength(double r, double sweep) { return 2 * r * cad::kPi * sweep / 360; }
+
+}  // namespace torvane

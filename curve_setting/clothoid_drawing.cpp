@@ -1,0 +1,101 @@
+#include "curve_setting/clothoid_drawing.h"
+
+#include <vector>
+
+#include "common/geometry/polar.h"
+#include "common/host/interaction.h"
+#include "curve_setting/clothoid_run.h"
+#include "curve_setting/element_table_drawing.h"
+#include "curve_setting/ip_mark.h"
+#include "curve_setting/tangent_cut.h"
+
+namespace torvane {
+
+namespace {
+
+constexpr double kMetre = 1000;  // drawing units per metre
+constexpr std::int16_t kSplineKind = 2;
+
+// A spline polyline through `points`, selected alone and packed into a group;
+// returns the group.
+cad::Position PackSpline(cad::Document& doc, const std::vector<cad::Point>& points) {
+  std::vector<double> xy;
+  xy.reserve(2 * points.size());
+  for (const cad::Point& p : points) {
+    xy.push_back(p.x);
+    xy.push_back(p.y);
+  }
+  const cad::Position polyline =
+      doc.addpolyline2(xy, static_cast<std::int32_t>(points.size()), kSplineKind);
+  doc.selectat(polyline, true);
+  return doc.packs();
+}
+
+void DrawWidthLine(cad::Document& doc, const ClothoidRun& run, double r, const WidthChoice& width,
+                   WidthSide which) {
+  if (!width.on) return;
+  const double wKa = width.ka * kMetre;
+  const double wKe = width.ke * kMetre;
+  cad::Position group =
+      PackSpline(doc, WidthLine(run, wKa, wKe, WidthOffsetAngle(run.side, which)));
+  group = doc.addgroupattribute(group, "A(CL)", run.signedA);
+  group = doc.addgroupattribute(group, "R(CL)", r / kMetre);
+  group = doc.addgroupattribute(group, "KAでの幅員", wKa / kMetre);
+  doc.addgroupattribute(group, "KEでの幅員", wKe / kMetre);
+  doc.selectall(false);
+}
+
+// One clothoid: the centre line as a group carrying "A", "R" and "L" (the format the
+// station tool reads back), then its width lines.
+ClothoidRun DrawRun(cad::Document& doc, cad::Point ka, double phi, Side side,
+                    const ClothoidElements& e, const ClothoidChoices& choices) {
+  const ClothoidRun run = ComputeClothoidRun(ka, phi, side, e.a, e.r);
+  cad::Position group = PackSpline(doc, run.points);
+  group = doc.addgroupattribute(group, "A", run.signedA);
+  group = doc.addgroupattribute(group, "R", e.r / kMetre);
+  doc.addgroupattribute(group, "L", run.length);
+  doc.selectall(false);
+  DrawWidthLine(doc, run, e.r, choices.outer, WidthSide::Outer);
+  DrawWidthLine(doc, run, e.r, choices.inner, WidthSide::Inner);
+  return run;
+}
+
+}  // namespace
+
+void DrawClothoidCurve(TorvaneRun& run, const ClothoidElements& e, const ClothoidChoices& choices) {
+  cad::Document& doc = run.host.doc;
+  TangentGeometry& g = run.tangents;
+  const cad::Point ip = g.ip();
+  const Side side1 = g.turn == Turn::Left ? Side::Left : Side::Right;
+
+  const double back = g.dir1 + 180;
+  const cad::Point ka1{cad::PolarX(ip.x, back, e.d), cad::PolarY(ip.y, back, e.d)};
+  const ClothoidRun run1 = DrawRun(doc, ka1, g.dir1, side1, e, choices);
+  if (choices.cutTangents) CutLine1(doc, g, ka1);
+
+  const cad::Point ka2{cad::PolarX(ip.x, g.dir2, e.d), cad::PolarY(ip.y, g.dir2, e.d)};
+  const ClothoidRun run2 = DrawRun(doc, ka2, g.dir2 + 180, Opposite(side1), e, choices);
+  if (choices.cutTangents) CutLine2(doc, g, ka2);
+
+  const bool left = g.turn == Turn::Left;
+  const double start = left ? run1.centreToKe : run2.centreToKe;
+  const double end = left ? run2.centreToKe : run1.centreToKe;
+  const double sweep = ArcSweep(start, end);
+  const double lc = SweepLength(e.r, sweep);
+  const double c = CentreDirection(g);
+  const cad::Point centre{cad::PolarX(ip.x, c, e.w), cad::PolarY(ip.y, c, e.w)};
+  // When the clothoids take the whole turn the arc has no length; an arc from a
+  // direction to itself would be the full circle, so none is drawn.
+  if (sweep > 0) {
+    doc.addarc(centre.x, centre.y, e.r, start, end);
+    if (choices.outer.on) doc.addarc(centre.x, centre.y, e.r + choices.outer.ke * kMetre, start, end);
+    if (choices.inner.on) doc.addarc(centre.x, centre.y, e.r - choices.inner.ke * kMetre, start, end);
+  }
+  if (choices.elements) {
+    const TableValues values{g.ipNumber, g.ia, e.a, e.r, e.l, e.d, lc, run2.chord};
+    DrawElementTable(run, values, centre);
+  }
+  if (choices.ipMark) DrawIpMark(doc, g, g.ipNumber);
+}
+
+}  // namespace torvane
