@@ -258,7 +258,12 @@ std::optional<std::string> checkDialogAction(const std::vector<Form*>& forms,
     return describe(t) + " is " + kindOf(t) + "; " + verbName(action.verb) + " takes " +
            verbTakes(action.verb);
   }
-  if (!t.control) return std::nullopt;
+  if (!t.control) {
+    if (action.verb == DialogAction::Verb::Close && !t.form->controlBox) {
+      return describe(t) + " has no close button";
+    }
+    return std::nullopt;
+  }
   const Control& c = *t.control;
   if (!c.usable()) return describe(t) + " is disabled";
   if (action.verb == DialogAction::Verb::Pick && itemIndex(c, action.argument) < 0) {

@@ -105,6 +105,8 @@ class Form {
   std::string caption;
   bool topmost = false;
   bool centred = false;
+  // Whether the window frame has its control box (and so a close button).
+  bool controlBox = true;
 
   // Adds a control; throws std::invalid_argument when the name (and index) is taken,
   // or when one name would be both a single control and a control array.

@@ -194,6 +194,15 @@ TEST(ApplyDialogAction, FormClicksAndCloses) {
   EXPECT_THROW(applyDialogAction(d.all, act(V::Click, "実行")), std::invalid_argument);
 }
 
+TEST(ApplyDialogAction, ADialogWithoutControlBoxCannotBeClosed) {
+  Dialogs d;
+  d.about.controlBox = false;
+  EXPECT_EQ("Form2 \"About\" has no close button", outcome(d, act(V::Close, "Form2")));
+  EXPECT_EQ("-> Form2", outcome(d, act(V::Click, "Form2")));
+  EXPECT_THROW(applyDialogAction(d.all, act(V::Close, "Form2")), std::invalid_argument);
+  EXPECT_TRUE(d.about.visible());
+}
+
 // A user that answers from a queue and remembers what the check refused.
 class QueueUser : public UserSide {
  public:
