@@ -2,6 +2,7 @@
 // the transcript and the CSV.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -270,7 +271,9 @@ TEST(DunmarkSession, TheCsvOptionGetsTheProfileWhenAsked) {
       extras.outputs().at(kCsvOption));
 }
 
-TEST(DunmarkExample, TheExampleSessionDrawsTheProfile) {
+// Seven crossings (the 108 m ring twice), the arc at x = 100004.169 marked CL and
+// placed at X0 = 100000, DL 95: six lines from 106 m on the right to 100 m on the left.
+TEST(DunmarkExample, TheExampleSessionDrawsTheProfileAndItsCsv) {
   const std::filesystem::path folder = std::filesystem::path(SUITE_SOURCE_DIR) / "examples/profile";
   Drawing d = cad::readDrawingFile(folder / "contour_map.json");
   const std::size_t before = d.size();
@@ -280,8 +283,20 @@ TEST(DunmarkExample, TheExampleSessionDrawsTheProfile) {
   extras.setValue(kCsvOption, "ground_profile.csv");
   const auto run = RunDunmarkScript(d, script, &extras);
   ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
-  EXPECT_GT(d.size(), before);
-  EXPECT_EQ(1u, extras.outputs().count(kCsvOption));
+
+  std::vector<Line> lines;
+  for (std::size_t i = before; i < d.topLevel().size(); ++i) lines.push_back(std::get<Line>(d.at(d.topLevel()[i]).shape));
+  ASSERT_EQ(6u, lines.size());
+  EXPECT_NEAR(166991.206, lines[0].p1.x, 1e-3);
+  EXPECT_EQ(-30000 + 11000, lines[0].p1.y);
+  EXPECT_EQ(-30000 + 13000, lines[1].p1.y);
+  EXPECT_EQ((Point{100000, -30000 + 11000}), lines[3].p1);
+  EXPECT_NEAR(28732.420, lines[5].p2.x, 1e-3);
+  EXPECT_EQ(-30000 + 5000, lines[5].p2.y);
+
+  const std::string csv = extras.outputs().at(kCsvOption);
+  EXPECT_EQ(8, std::count(csv.begin(), csv.end(), '\n')) << csv;
+  EXPECT_TRUE(Contains(csv, "\r\n0.000,106.000,100004.169,52500.116\r\n")) << csv;
 }
 
 }  // namespace
