@@ -11,6 +11,7 @@
 #include "common/drawing/drawing.h"
 #include "common/host/attribute_text.h"
 #include "tests/support/scripted_session.h"
+#include "tests/support/transcript_order.h"
 
 namespace pellick::testing {
 
@@ -105,16 +106,7 @@ std::size_t TopLevelCount(const cad::Drawing& d) {
   return n;
 }
 
-// The texts appear in the transcript in this order.
-inline void ExpectInOrder(const std::string& transcript, const std::vector<std::string>& texts) {
-  std::size_t at = 0;
-  for (const auto& text : texts) {
-    const std::size_t found = transcript.find(text, at);
-    ASSERT_NE(std::string::npos, found) << "missing or out of order: " << text << "\n"
-                                        << transcript;
-    at = found + text.size();
-  }
-}
+using cad::testing::ExpectInOrder;
 
 inline std::size_t Occurrences(const std::string& transcript, const std::string& text) {
   std::size_t n = 0;

@@ -7,6 +7,7 @@
 #include "common/files/drawing_file.h"
 #include "leader_lines/leader_line_command.h"
 #include "tests/support/scripted_session.h"
+#include "tests/support/transcript_order.h"
 
 namespace brenlow {
 namespace {
@@ -44,15 +45,7 @@ std::vector<Entity> Arrows(const Drawing& d) {
   return out;
 }
 
-// The texts appear in the transcript in this order.
-void ExpectInOrder(const std::string& transcript, const std::vector<std::string>& texts) {
-  std::size_t at = 0;
-  for (const auto& text : texts) {
-    const std::size_t found = transcript.find(text, at);
-    ASSERT_NE(std::string::npos, found) << "missing or out of order: " << text << "\n" << transcript;
-    at = found + text.size();
-  }
-}
+using cad::testing::ExpectInOrder;
 
 cad::testing::ScriptedRun RunBrenlow(Drawing& d, const std::string& script) {
   return cad::testing::RunScripted(kProgram, BrenlowMain, &d, script);

@@ -33,10 +33,13 @@ std::vector<std::string> RecordedRun(const std::string& script) {
   return calls;
 }
 
-// Contours at 30 (#2) and 20 (#4): "次へ" twice, back once, "次へ" twice.
+// Contours at 30 (#2) and 20 (#4) selected with the measuring line itself and a line
+// crossing nothing (#10): each member is counted against the line (line first),
+// fetched when it crosses, and unselected; the line itself is only unselected. Then
+// "次へ", back once, "次へ" twice.
 TEST(DunmarkHostCalls, TheHighlightFollowsTheWalkAndTheRunEndsWithTheLinesAndTheColour) {
   const std::vector<std::string> calls =
-      RecordedRun("touch #1\nselect #2 #4\ntype Text1 \"102\"\nclick 次へ\nclick 戻る\nclick 次へ\n"
+      RecordedRun("touch #1\nselect #2 #1 #10 #4\ntype Text1 \"102\"\nclick 次へ\nclick 戻る\nclick 次へ\n"
                   "type Text1 \"101\"\nclick 次へ\npoint 7,8\ntype Text1 \"100\"\nclick OK\n");
   const std::vector<std::string> expected = {
       "setmessage(測定位置の仮想線を選択して下さい)",
@@ -51,10 +54,15 @@ TEST(DunmarkHostCalls, TheHighlightFollowsTheWalkAndTheRunEndsWithTheLinesAndThe
       "getselectstatus() -> 1",
       "getselectheadposition() -> #2",
       "getselecttailposition() -> #4",
-      "getselectnextposition(#2) -> #4",
+      "getselectnextposition(#2) -> #1",
       "getintersectionpointcount(#1, #2) -> 1",
       "getintersectionpoints(1)",
       "selectat(#2, false)",
+      "getselectnextposition(#1) -> #10",
+      "selectat(#1, false)",
+      "getselectnextposition(#10) -> #4",
+      "getintersectionpointcount(#1, #10) -> 0",
+      "selectat(#10, false)",
       "getintersectionpointcount(#1, #4) -> 1",
       "getintersectionpoints(1)",
       "selectat(#4, false)",
