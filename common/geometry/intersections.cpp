@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "common/geometry/rotation.h"
 
@@ -168,6 +169,46 @@ void meet(const Piece& a, const Piece& b, double tol, std::vector<Point>& out) {
   }
 }
 
+struct Box {
+  Point min, max;
+};
+
+// The box around a curve (a circle's whole box for an arc); none for an empty path.
+std::optional<Box> boxOf(const Curve& curve) {
+  if (const auto* line = std::get_if<Line>(&curve)) {
+    return Box{{std::min(line->p1.x, line->p2.x), std::min(line->p1.y, line->p2.y)},
+               {std::max(line->p1.x, line->p2.x), std::max(line->p1.y, line->p2.y)}};
+  }
+  const auto roundBox = [](Point c, double r) {
+    return Box{{c.x - std::abs(r), c.y - std::abs(r)}, {c.x + std::abs(r), c.y + std::abs(r)}};
+  };
+  if (const auto* circle = std::get_if<Circle>(&curve)) return roundBox(circle->centre, circle->radius);
+  if (const auto* arc = std::get_if<Arc>(&curve)) return roundBox(arc->centre, arc->radius);
+  const auto& pts = std::get<PolylinePath>(curve).points;
+  if (pts.empty()) return std::nullopt;
+  Box box{pts.front(), pts.front()};
+  for (const Point& p : pts) {
+    box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+    box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+  }
+  return box;
+}
+
+// Whether two curves lie so far apart that they cannot meet. The slack is a thousand
+// times the tolerance the pieces are met with (points are taken up to that
+// tolerance beyond a piece), so no meeting point is ever lost to this test.
+bool farApart(const Curve& first, const Curve& second) {
+  const std::optional<Box> a = boxOf(first);
+  const std::optional<Box> b = boxOf(second);
+  if (!a || !b) return true;
+  const double extent = std::max({1.0, std::abs(a->min.x), std::abs(a->min.y), std::abs(a->max.x),
+                                  std::abs(a->max.y), std::abs(b->min.x), std::abs(b->min.y),
+                                  std::abs(b->max.x), std::abs(b->max.y)});
+  const double slack = 1e-6 * extent;
+  return a->max.x + slack < b->min.x || b->max.x + slack < a->min.x ||
+         a->max.y + slack < b->min.y || b->max.y + slack < a->min.y;
+}
+
 // Fraction 0..1 of the way along a piece to a point on it.
 double paramOn(const Piece& piece, Point p) {
   if (const auto* seg = std::get_if<Line>(&piece)) {
@@ -187,6 +228,8 @@ bool arcSweepHolds(const Arc& arc, double degrees) {
 }
 
 std::vector<Point> intersections(const Curve& first, const Curve& second) {
+  // A long path far from the other curve is passed over without a piece-by-piece test.
+  if (farApart(first, second)) return {};
   const std::vector<Piece> piecesA = piecesOf(first);
   const std::vector<Piece> piecesB = piecesOf(second);
   const double tol = 1e-9 * std::max(extentOf(piecesA), extentOf(piecesB));

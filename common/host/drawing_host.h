@@ -196,6 +196,10 @@ class DrawingHost : public Application, public Document, public ObjectModel {
   // the selection on every use and rebuilt when it no longer holds, so a walk over a
   // large selection stays linear whatever changed the selection in between.
   mutable std::unordered_map<Handle, std::size_t> selectionPlaces_;
+  // Members unselected from the front since the places were taken: each moved the
+  // others one place forward, so a walk that unselects every member it has handled
+  // keeps finding the next one without taking the places again.
+  mutable std::size_t removedFromFront_ = 0;
   bool selectionAwaitsUser_ = false;  // after selectstart, until the user answers
   std::int16_t selectionStatus_ = 1;
 

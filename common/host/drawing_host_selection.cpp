@@ -80,14 +80,14 @@ std::size_t DrawingHost::selectionIndex(Position position, const char* op) const
   const Handle handle = handleAt(position, op);
   auto placed = [&]() -> std::optional<std::size_t> {
     const auto it = selectionPlaces_.find(handle);
-    if (it != selectionPlaces_.end() && it->second < selection_.size() &&
-        selection_[it->second] == handle) {
-      return it->second;
-    }
+    if (it == selectionPlaces_.end() || it->second < removedFromFront_) return std::nullopt;
+    const std::size_t place = it->second - removedFromFront_;
+    if (place < selection_.size() && selection_[place] == handle) return place;
     return std::nullopt;
   };
   if (auto place = placed()) return *place;
   selectionPlaces_.clear();
+  removedFromFront_ = 0;
   for (std::size_t i = 0; i < selection_.size(); ++i) selectionPlaces_.emplace(selection_[i], i);
   if (auto place = placed()) return *place;
   misuse(op, "position " + std::to_string(position) + " is not selected");
@@ -104,7 +104,10 @@ void DrawingHost::selectat(Position position, bool on) {
   const Handle handle = handleAt(position, "selectat");
   const auto it = std::find(selection_.begin(), selection_.end(), handle);
   if (on && it == selection_.end()) selection_.push_back(handle);
-  if (!on && it != selection_.end()) selection_.erase(it);
+  if (!on && it != selection_.end()) {
+    if (it == selection_.begin()) ++removedFromFront_;
+    selection_.erase(it);
+  }
 }
 
 void DrawingHost::selectall(bool on) {

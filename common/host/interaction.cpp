@@ -4,11 +4,12 @@ namespace cad {
 
 Point PickPoint(Document& doc, PointPickStyle style) {
   const bool leader = style == PointPickStyle::Leader;
+  const bool exactlyOne = style == PointPickStyle::Standard;
   Point p;
   doc.clearcursorpoint();
   for (;;) {
     const std::int16_t status = doc.getcursorpoint(p.x, p.y, !leader);
-    if (leader ? status >= 1 : status == 1) break;
+    if (exactlyOne ? status == 1 : status >= 1) break;
   }
   if (leader) {
     doc.cancelcursorpoint();

@@ -15,6 +15,7 @@ namespace cad {
 enum class PointPickStyle {
   Standard,  // flag True, status exactly 1, disarmed with clearcursorpoint
   Leader,    // flag False, status 1 or more, ended with cancelcursorpoint
+  StandardAtLeastOne,  // flag True, status 1 or more, disarmed with clearcursorpoint
 };
 
 // Arms a point pick, polls until the user has indicated a point, disarms it.

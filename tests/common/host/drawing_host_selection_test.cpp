@@ -78,6 +78,31 @@ TEST_F(SelectionTest, SelectAtAppendsAndRemovesSelectAllFalseEmpties) {
   EXPECT_EQ(selected(), std::vector<Handle>{});
 }
 
+// A walk that asks for the next member first and then unselects the one it handled,
+// with other members unselected and added on the way, still finds every next member.
+TEST_F(SelectionTest, AWalkThatUnselectsAsItGoesFindsEveryNextMember) {
+  std::vector<Handle> lines;
+  for (int i = 0; i < 8; ++i) lines.push_back(putLine({0, double(i)}, {1, double(i)}));
+  user.selectHandles(lines);
+  host.selectstart();
+  ASSERT_EQ(1, host.getselectstatus());
+  const Handle extra = putLine({5, 0}, {6, 0});
+  std::vector<Handle> visited;
+  for (Position p = host.getselectheadposition(); p != 0;) {
+    const Position next = host.getselectnextposition(p);
+    const Handle h = host.handleAt(p);
+    visited.push_back(h);
+    host.selectat(p, false);
+    if (h == lines[2]) host.selectat(host.positionOf(lines[5]), false);  // one further on
+    if (h == lines[3]) host.selectat(host.positionOf(extra), true);      // one at the end
+    p = next;
+  }
+  EXPECT_EQ((std::vector<Handle>{lines[0], lines[1], lines[2], lines[3], lines[4], lines[6],
+                                 lines[7], extra}),
+            visited);
+  EXPECT_EQ(0, host.getselectheadposition());
+}
+
 TEST_F(SelectionTest, TouchByPointTakesTheNearestTopLevelEntityWithinThePickTolerance) {
   drawing.scaleA = 10;  // tolerance 3 paper mm = 30 drawing units
   const Handle line = putLine({0, 0}, {100, 0});

@@ -84,6 +84,23 @@ TEST(Intersections, PolylinePaths) {
   for (const Case& c : cases) expectNear(intersections(c.first, c.second), c.expected, c.name);
 }
 
+// Curves whose boxes lie apart are passed over whole; curves whose boxes only touch,
+// or meet within the tolerance, still give their point.
+TEST(Intersections, BoxesApartOrTouching) {
+  const PolylinePath wave{{{0, 0}, {10, 5}, {20, 0}, {30, 5}}};
+  const Case cases[] = {
+      {"path above the line", Line{{0, -1}, {30, -1}}, wave, {}},
+      {"path beside the line", Line{{31, 0}, {31, 10}}, wave, {}},
+      {"line touching the path's lowest points", Line{{-5, 0}, {35, 0}}, wave, {{0, 0}, {20, 0}}},
+      {"line touching the path's end", Line{{30, 5}, {40, 5}}, wave, {{30, 5}}},
+      {"path ending on the line's end", wave, Line{{30, 5}, {30, 50}}, {{30, 5}}},
+      {"circle touching a line", Circle{{0, 0}, 5}, Line{{5, -5}, {5, 5}}, {{5, 0}}},
+      {"arc away from a line its circle reaches", Arc{{0, 0}, 5, 90, 270}, Line{{4, -5}, {4, 5}}, {}},
+      {"empty path", PolylinePath{}, Line{{0, 0}, {10, 0}}, {}},
+  };
+  for (const Case& c : cases) expectNear(intersections(c.first, c.second), c.expected, c.name);
+}
+
 TEST(Intersections, LineCrossesASplineOnce) {
   const PolylinePath spline{splineThrough({{0, 0}, {10, 5}, {20, 0}, {30, 5}})};
   // x = 14 falls between two samples, so the point is taken on the line itself.

@@ -1,0 +1,22 @@
+#include "profile/profile_csv.h"
+
+#include "common/numbers/number_format.h"
+#include "profile/dunmark_texts.h"
+
+namespace dunmark {
+
+std::string ProfileCsv(const std::vector<ContourCrossing>& records, std::size_t cl) {
+  std::string csv = std::string(kCsvHeader) + "\r\n";
+  const double clDist = records[cl].dist;
+  for (const ContourCrossing& record : records) {
+    csv += cad::FormatPattern((record.dist - clDist) / 1000, kElevationPattern) + ",";
+    if (record.elevation != kSkippedElevation) {
+      csv += cad::FormatPattern(record.elevation, kElevationPattern);
+    }
+    csv += "," + cad::FormatPattern(record.x, kElevationPattern) + "," +
+           cad::FormatPattern(record.y, kElevationPattern) + "\r\n";
+  }
+  return csv;
+}
+
+}  // namespace dunmark
