@@ -61,11 +61,15 @@ Calls Shapes(const Calls& calls) {
 }
 
 TEST(TorvaneHostCalls, TangentPicksWithTheirQuestions) {
-  RecordedHost h("touch #1\nyes\ntouch #3\nyes\nok\nno\ntouch #2\nyes\n");
+  RecordedHost h("touch #3\nno\ntouch #1\nyes\ntouch #3\nyes\nok\nno\ntouch #2\nyes\n");
   cad::HostConnection host{h.doc, h.doc};
   PickTangents(host, h.recordingUser);
   const Calls expected = {
       "selectall(false)",
+      "setmessage(要素1を指示してください)",
+      "gettouchprimitive() -> #3",
+      "box(4100, [] この図形でよいですか？) -> 7",
+      "selectat(#3, false)",
       "setmessage(要素1を指示してください)",
       "gettouchprimitive() -> #1",
       "box(4100, [] この図形でよいですか？) -> 6",
