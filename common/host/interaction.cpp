@@ -98,4 +98,15 @@ double DrawingScale(Document& doc) {
   return static_cast<double>(a) / static_cast<double>(b);
 }
 
+double LayerPaperScale(Document& doc) {
+  std::int32_t layer = 0;
+  doc.getsysmodallayer(layer);
+  std::string name;
+  std::int16_t v1 = 0, v2 = 0, v3 = 0, v4 = 0;
+  std::int32_t a = 0, b = 0;
+  doc.getlayerdata(layer, name, v1, v2, v3, v4, a, b);
+  if (a == 0) doc.GetScale(a, b);
+  return static_cast<double>(a) / static_cast<double>(b);
+}
+
 }  // namespace cad

@@ -55,4 +55,8 @@ std::int32_t ChooseStandardLayer(Document& doc, std::int32_t slot, const std::st
 // s = a / b of the drawing's scale pair.
 double DrawingScale(Document& doc);
 
+// s = a / b of the current layer's paper scale: the pair of its layer data, or the
+// drawing's pair when the layer has no scale of its own (a = 0) or no layer data.
+double LayerPaperScale(Document& doc);
+
 }  // namespace cad
