@@ -36,12 +36,13 @@ struct MarkRowControls {
   const char* spacingBox;
   const char* spacing;
   int chosen;
+  const char* prefixBox;  // the text row's 記入文字 box, after its spacing
 };
 
 constexpr MarkRowControls kRows[] = {
-    {kTextRowFrame, "測点文字", "Option1", "Text5", "100", 2},
-    {kCircleRowFrame, "測点円", "Option2", "Text7", "100", 2},
-    {kTickRowFrame, "測点横棒", "Option3", "Text8", "20", 1},
+    {kTextRowFrame, "測点文字", "Option1", "Text5", "100", 2, "Text6"},
+    {kCircleRowFrame, "測点円", "Option2", "Text7", "100", 2, nullptr},
+    {kTickRowFrame, "測点横棒", "Option3", "Text8", "20", 1, nullptr},
 };
 
 // Every row's 記入しない is chosen: nothing would be marked.
@@ -64,6 +65,7 @@ void AddMarkRow(cad::Form& form, const MarkRowControls& row, int labelNumber) {
   }
   AddText(form, row.spacingBox, row.spacing, row.frame).enabled = row.chosen == 2;
   Add(form, ControlKind::Label, "Label" + std::to_string(labelNumber), "m毎", row.frame);
+  if (row.prefixBox != nullptr) AddText(form, row.prefixBox, "NO.", row.frame);
 }
 
 void AddStartFrame(cad::Form& form) {
@@ -107,7 +109,6 @@ void BuildStationDialog(SokutenRun& run) {
   form.add(ControlKind::Label, "Label9", "記入文字");
   int labelNumber = 10;
   for (const MarkRowControls& row : kRows) AddMarkRow(form, row, labelNumber++);
-  AddText(form, "Text6", "NO.", kTextRowFrame);
   form.add(ControlKind::Frame, "Frame3", "計算書");
   Add(form, ControlKind::CheckBox, "Check2", "各座標値を計算書出力", "Frame3").enabled = false;
   form.add(ControlKind::CommandButton, "Command2", "Cancel").onClick = [&run] { CancelCommand(run); };
