@@ -1,11 +1,10 @@
 #include "stations/coordinate_list.h"
 
 #include <algorithm>
+#include <charconv>
 #include <numeric>
 
 #include "common/numbers/integer_conversion.h"
-#include "common/numbers/number_format.h"
-#include "common/numbers/rounding.h"
 
 namespace sokuten {
 
@@ -24,13 +23,22 @@ std::string Field(const std::string& text) {
   return quoted + "\"";
 }
 
-std::string Metres(double units) { return cad::FormatPattern(units / 1000, "0.000"); }
+// v with a fixed number of decimals, rounded to nearest; no sign on a zero.
+std::string Fixed(double v, int decimals) {
+  char buffer[64];
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals);
+  std::string text(buffer, written.ptr);
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
+std::string Metres(double units) { return Fixed(units / 1000, 3); }
 
 // Six decimals; a direction that rounds up to 360 is written as 0.
 std::string Degrees(double direction) {
-  double shown = cad::RoundTo(direction, 6);
-  if (shown >= 360) shown -= 360;
-  return cad::FormatPattern(shown, "0.000000");
+  const std::string text = Fixed(direction, 6);
+  return text == "360.000000" ? Fixed(0, 6) : text;
 }
 
 }  // namespace

@@ -9,10 +9,24 @@ namespace sokuten {
 
 namespace {
 
-constexpr const char* kRemainderPattern = "##.000";
+// Station numbers and remainders are whole numbers of modest size, so they are written
+// with integer arithmetic, as the general format and the pattern "##.000" of r / 1000
+// write them, without the exact decimal expansion those take for any double.
+constexpr double kLargestWhole = 1e15;
 
+std::string Number(double number) {
+  if (std::fabs(number) >= kLargestWhole) return cad::FormatGeneral(number);
+  return std::to_string(static_cast<long long>(number));
+}
+
+// "+", the whole metres (none when 0), ".", the millimetres in three digits.
 std::string Plus(const StationSplit& split) {
-  return "+" + cad::FormatPattern(split.remainder / 1000, kRemainderPattern);
+  if (split.remainder >= kLargestWhole) return "+" + cad::FormatPattern(split.remainder / 1000, "##.000");
+  const auto units = static_cast<long long>(split.remainder);
+  const long long metres = units / 1000;
+  const std::string millimetres = std::to_string(units % 1000);
+  return "+" + (metres == 0 ? std::string() : std::to_string(metres)) + "." +
+         std::string(3 - millimetres.size(), '0') + millimetres;
 }
 
 }  // namespace
@@ -31,14 +45,14 @@ bool OnSpacing(double chainage, double spacing) {
 
 std::string StationLabel(const std::string& prefix, double chainage, double interval) {
   const StationSplit split = SplitChainage(chainage, interval);
-  const std::string station = prefix + cad::FormatGeneral(split.number);
+  const std::string station = prefix + Number(split.number);
   return split.remainder == 0 ? station : station + Plus(split);
 }
 
 std::string FlagText(const std::string& prefix, double chainage, double interval,
                      const std::string& label) {
   const StationSplit split = SplitChainage(chainage, interval);
-  return prefix + cad::FormatGeneral(split.number) + Plus(split) + " " + label;
+  return prefix + Number(split.number) + Plus(split) + " " + label;
 }
 
 }  // namespace sokuten

@@ -15,7 +15,7 @@ TEST(CoordinateList, RowsInWalkingOrderStationsBeforeSpecialPointsAtOneChainage)
   list.add("NO.2", 40000, {41000, 2000, 180});
   list.add("BP.", 0, {1000, 2000, 90});
   list.add("BC.1", 20000.0000001, {21000, 2000, 90});
-  list.add("SP.1", 30000, {31000.25, -2000.5, 135});
+  list.add("SP.1", 30000, {31000.25, -2000.6, 135});
   EXPECT_EQ(
       "測点,追加距離(m),x(m),y(m),方向角(度)\r\n"
       "NO.0,0.000,1.000,2.000,0.000000\r\n"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/numbers/number_format.h"
+
 namespace sokuten {
 namespace {
 
@@ -68,6 +70,18 @@ TEST(SplitChainage, NumberAndRemainderComeFromTheSameRoundedValues) {
   const StationSplit plus = SplitChainage(72344.5, kInterval);
   EXPECT_EQ(3, plus.number);
   EXPECT_EQ(12344, plus.remainder);
+}
+
+// The texts are the general format of the number and the pattern "##.000" of the
+// remainder in metres, for any remainder of a 20 m interval and numbers of any size.
+TEST(StationLabel, WritesWhatTheNumberFormatsWrite) {
+  for (double r = 1; r < kInterval; r += 7) {
+    const double c = 3 * kInterval + r;
+    EXPECT_EQ("NO.3+" + cad::FormatPattern(r / 1000, "##.000"), StationLabel("NO.", c, kInterval));
+  }
+  for (double n : {0.0, 9.0, 10.0, 123456789.0, -7.0, 49999999.0}) {
+    EXPECT_EQ("NO." + cad::FormatGeneral(n), StationLabel("NO.", n * kInterval, kInterval));
+  }
 }
 
 }  // namespace
