@@ -12,8 +12,8 @@
 #include "common/geometry/clothoid_series.h"
 #include "common/geometry/polar.h"
 #include "common/geometry/rotation.h"
-#include "common/geometry/spline.h"
 #include "stations/clothoid_group.h"
+#include "tests/stations/support/clothoid_check.h"
 #include "tests/stations/support/clothoid_drawing.h"
 
 namespace sokuten {
@@ -128,18 +128,6 @@ TEST(Keisan, OtherKindsLeaveThePointAsItWas) {
   EXPECT_EQ(3, p.normal);
 }
 
-// Distance from p to the nearest of the segments through `path`.
-double DistanceToPath(cad::Point p, const std::vector<cad::Point>& path) {
-  double best = INFINITY;
-  for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-    const cad::Point a = path[i], b = path[i + 1];
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
-    best = std::min(best, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
-  }
-  return best;
-}
-
 // Stations every 0.25 m on stored clothoids, read back as the tool reads them, lie
 // within 1 mm of the curve the drawn polyline stands for; so do their end points.
 TEST(Keisan, StationsOnAClothoidLieOnItsDrawnPolyline) {
@@ -160,28 +148,22 @@ TEST(Keisan, StationsOnAClothoidLieOnItsDrawnPolyline) {
     const ClothoidOrientation o =
         OrientClothoid(c.a * 1000, c.length * 1000, pts.front(), pts[pts.size() / 2], pts.back());
     EXPECT_EQ(c.a > 0, o.turnsLeft) << c.what;
-    const std::vector<cad::Point> path = cad::splineThrough(pts);
+    AlignmentElement e;
+    e.kind = ElementKind::kClothoid;
+    e.x1 = pts.front().x;
+    e.y1 = pts.front().y;
+    e.parameterA = c.a * 1000;
+    e.length = c.length * 1000;
+    e.turnsLeft = o.turnsLeft;
+    e.direction = o.direction;
+    EXPECT_LT(testing::WorstOffsetFromPolyline(e, pts), 1) << c.what;
+    // The far end is the polyline's last vertex, the start its first.
     for (bool reversed : {false, true}) {
-      AlignmentElement e;
-      e.kind = ElementKind::kClothoid;
-      e.x1 = pts.front().x;
-      e.y1 = pts.front().y;
-      e.parameterA = c.a * 1000;
-      e.length = c.length * 1000;
-      e.turnsLeft = o.turnsLeft;
-      e.direction = o.direction;
       e.reversed = reversed;
-      double worst = 0;
-      for (double s = 0; s <= e.length; s += 250) {
-        StationPoint p;
-        keisan(e, s, p);
-        worst = std::max(worst, DistanceToPath({p.x, p.y}, path));
-      }
       StationPoint end;
       keisan(e, e.length, end);
       const cad::Point expectedEnd = reversed ? pts.front() : pts.back();
       EXPECT_LT(std::hypot(end.x - expectedEnd.x, end.y - expectedEnd.y), 1) << c.what;
-      EXPECT_LT(worst, 1) << c.what << (reversed ? " reversed" : "");
     }
   }
 }
