@@ -19,7 +19,8 @@ cad::Point ExitPoint(const AlignmentElement& element) {
 std::vector<double> ElementStartChainages(const Alignment& alignment, double start) {
   std::vector<double> starts(static_cast<std::size_t>(alignment.count()) + 2, start);
   for (int i = 1; i <= alignment.count(); ++i) {
-    starts[static_cast<std::size_t>(i) + 1] = starts[static_cast<std::size_t>(i)] + alignment[i].length;
+    starts[static_cast<std::size_t>(i) + 1] =
+        starts[static_cast<std::size_t>(i)] + alignment[i].length;
   }
   return starts;
 }

@@ -12,11 +12,16 @@ namespace {
 
 const char* RefusalMessage(PickRefusal refusal) {
   switch (refusal) {
-    case PickRefusal::kNotAnElement: return kNotAnElement;
-    case PickRefusal::kBadClothoid: return kBadClothoid;
-    case PickRefusal::kZeroLength: return kZeroLength;
-    case PickRefusal::kAlreadyPicked: return kAlreadyPicked;
-    case PickRefusal::kNone: break;
+    case PickRefusal::kNotAnElement:
+      return kNotAnElement;
+    case PickRefusal::kBadClothoid:
+      return kBadClothoid;
+    case PickRefusal::kZeroLength:
+      return kZeroLength;
+    case PickRefusal::kAlreadyPicked:
+      return kAlreadyPicked;
+    case PickRefusal::kNone:
+      break;
   }
   return "";
 }

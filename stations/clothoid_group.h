@@ -33,10 +33,10 @@ ClothoidOrientation OrientClothoid(double parameterA, double length, cad::Point 
                                    cad::Point middle, cad::Point last);
 
 enum class ClothoidGroupRead {
-  kRead,             // `element` holds the clothoid
-  kNotClothoid,      // another attribute count, or no polyline as the first member
-  kUnusableValues,   // the format, but A, R or L missing, unreadable, A = 0 or L <= 0,
-                     // or a polyline of fewer than two vertices
+  kRead,            // `element` holds the clothoid
+  kNotClothoid,     // another attribute count, or no polyline as the first member
+  kUnusableValues,  // the format, but A, R or L missing, unreadable, A = 0 or L <= 0,
+                    // or a polyline of fewer than two vertices
 };
 
 // Reads the group at `group` into `element` (kind kClothoid, end points, A and R and L

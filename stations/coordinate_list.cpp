@@ -57,8 +57,7 @@ std::string CoordinateList::csv() const {
   for (std::size_t i : order) {
     const CoordinateRow& row = rows_[i];
     out += Field(row.label) + "," + Metres(row.chainage) + "," + Metres(row.point.x) + "," +
-           Metres(row.point.y) + "," +
-           Degrees(WalkingDirection(row.point.normal)) + kLineEnd;
+           Metres(row.point.y) + "," + Degrees(WalkingDirection(row.point.normal)) + kLineEnd;
   }
   return out;
 }

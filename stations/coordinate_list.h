@@ -10,7 +10,7 @@
 namespace sokuten {
 
 struct CoordinateRow {
-  std::string label;  // as drawn
+  std::string label;    // as drawn
   double chainage = 0;  // drawing units
   StationPoint point;
 };

@@ -34,18 +34,30 @@ ElementRead ReadElement(cad::Document& doc, cad::Position position, int clothoid
   AlignmentElement& e = read.element;
   e.position = position;
   switch (doc.getkind(position)) {
-    case cad::kKindLine: ReadLine(doc, e); break;
-    case cad::kKindArc: ReadArc(doc, e); break;
+    case cad::kKindLine:
+      ReadLine(doc, e);
+      break;
+    case cad::kKindArc:
+      ReadArc(doc, e);
+      break;
     case cad::kKindGroup:
       switch (ReadClothoidGroup(doc, position, clothoidAttributeCount, e)) {
-        case ClothoidGroupRead::kRead: break;
-        case ClothoidGroupRead::kNotClothoid: read.refusal = PickRefusal::kNotAnElement; break;
-        case ClothoidGroupRead::kUnusableValues: read.refusal = PickRefusal::kBadClothoid; break;
+        case ClothoidGroupRead::kRead:
+          break;
+        case ClothoidGroupRead::kNotClothoid:
+          read.refusal = PickRefusal::kNotAnElement;
+          break;
+        case ClothoidGroupRead::kUnusableValues:
+          read.refusal = PickRefusal::kBadClothoid;
+          break;
       }
       break;
-    default: read.refusal = PickRefusal::kNotAnElement; break;
+    default:
+      read.refusal = PickRefusal::kNotAnElement;
+      break;
   }
-  if (read.refusal == PickRefusal::kNone && !(e.length > 0)) read.refusal = PickRefusal::kZeroLength;
+  if (read.refusal == PickRefusal::kNone && !(e.length > 0))
+    read.refusal = PickRefusal::kZeroLength;
   if (read.refusal != PickRefusal::kNone) e = AlignmentElement{};
   return read;
 }

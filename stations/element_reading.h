@@ -9,10 +9,10 @@ namespace sokuten {
 // Why a picked entity cannot be an element of the alignment.
 enum class PickRefusal {
   kNone,
-  kNotAnElement,    // neither a line, an arc nor a clothoid group
-  kBadClothoid,     // a clothoid group whose A, R, L or polyline cannot be used
-  kZeroLength,      // a line, arc or clothoid of no length
-  kAlreadyPicked,   // the same entity is already an element of the alignment
+  kNotAnElement,   // neither a line, an arc nor a clothoid group
+  kBadClothoid,    // a clothoid group whose A, R, L or polyline cannot be used
+  kZeroLength,     // a line, arc or clothoid of no length
+  kAlreadyPicked,  // the same entity is already an element of the alignment
 };
 
 struct ElementRead {

@@ -42,9 +42,14 @@ std::optional<std::string> ReadRow(const cad::Form& form, const char* options, c
                                    const std::string& field, double interval, MarkRow& row) {
   row.mode = ChosenMode(form, options);
   switch (row.mode) {
-    case RowMode::kNone: row.spacing = 0; return std::nullopt;
-    case RowMode::kEveryStation: row.spacing = interval; return std::nullopt;
-    case RowMode::kGiven: return ReadSpacing(form, box, field + "の間隔", row.spacing);
+    case RowMode::kNone:
+      row.spacing = 0;
+      return std::nullopt;
+    case RowMode::kEveryStation:
+      row.spacing = interval;
+      return std::nullopt;
+    case RowMode::kGiven:
+      return ReadSpacing(form, box, field + "の間隔", row.spacing);
   }
   return std::nullopt;
 }
@@ -89,7 +94,8 @@ std::variant<RunSettings, std::string> ReadRunSettings(const cad::Form& form1) {
     return *refusal;
   }
   if (s.stationStep() == 0) return std::string("記入する項目がありません");
-  s.style = form1("Option4", 0).value() == 1 ? SpecialPointStyle::kStation : SpecialPointStyle::kFlag;
+  s.style =
+      form1("Option4", 0).value() == 1 ? SpecialPointStyle::kStation : SpecialPointStyle::kFlag;
   return s;
 }
 

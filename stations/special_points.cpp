@@ -116,8 +116,8 @@ void LabelArc(const Alignment& alignment, int i, LabelPass& pass, ElementLabels&
   l.middlePoint.y = cad::PolarY(e.centreY, mid, e.radius);
 }
 
-void Collect(std::vector<SpecialPoint>& out, std::string& label, LabelPlace place,
-             double chainage, const StationPoint& point) {
+void Collect(std::vector<SpecialPoint>& out, std::string& label, LabelPlace place, double chainage,
+             const StationPoint& point) {
   if (label.empty()) return;
   out.push_back({label, place, chainage, point});
   label.clear();
@@ -155,10 +155,17 @@ std::vector<SpecialPoint> SpecialPoints(const Alignment& alignment, const RunSet
     const AlignmentElement& e = alignment[i];
     l.entry = i == 1 && settings.plus != 0 ? "BP." : "";
     switch (e.kind) {
-      case ElementKind::kLine: LabelLine(e, pass, l); break;
-      case ElementKind::kClothoid: LabelClothoid(e, pass, l); break;
-      case ElementKind::kArc: LabelArc(alignment, i, pass, l); break;
-      case ElementKind::kNone: break;
+      case ElementKind::kLine:
+        LabelLine(e, pass, l);
+        break;
+      case ElementKind::kClothoid:
+        LabelClothoid(e, pass, l);
+        break;
+      case ElementKind::kArc:
+        LabelArc(alignment, i, pass, l);
+        break;
+      case ElementKind::kNone:
+        break;
     }
     if (i == n) l.exit = "EP.";
     const double start = starts[static_cast<std::size_t>(i)];

@@ -85,7 +85,8 @@ void AddSpecialPointFrame(cad::Form& form) {
   Add(form, ControlKind::Label, "Label5", "最初のIP番号", "Frame2").enabled = false;
   AddText(form, "Text4", "1", "Frame2").enabled = false;
   Add(form, ControlKind::OptionButton, "Option4", "測点タイプ", "Frame2", 0).enabled = false;
-  cad::Control& flag = Add(form, ControlKind::OptionButton, "Option4", "線形旗揚げタイプ", "Frame2", 1);
+  cad::Control& flag =
+      Add(form, ControlKind::OptionButton, "Option4", "線形旗揚げタイプ", "Frame2", 1);
   flag.setValueQuietly(1);
   flag.enabled = false;
   check.onMouseUp = [&form](int /*button*/, int /*shift*/) {
@@ -111,7 +112,9 @@ void BuildStationDialog(SokutenRun& run) {
   for (const MarkRowControls& row : kRows) AddMarkRow(form, row, labelNumber++);
   form.add(ControlKind::Frame, "Frame3", "計算書");
   Add(form, ControlKind::CheckBox, "Check2", "各座標値を計算書出力", "Frame3").enabled = false;
-  form.add(ControlKind::CommandButton, "Command2", "Cancel").onClick = [&run] { CancelCommand(run); };
+  form.add(ControlKind::CommandButton, "Command2", "Cancel").onClick = [&run] {
+    CancelCommand(run);
+  };
   form.add(ControlKind::CommandButton, "Command1", "実行").onClick = [&run] { RunCommand(run); };
   form.onMouseDown = [&run](int button, int /*shift*/) {
     if (button == kLeftButton) run.forms.about.show();

@@ -21,7 +21,8 @@ std::string Number(double number) {
 
 // "+", the whole metres (none when 0), ".", the millimetres in three digits.
 std::string Plus(const StationSplit& split) {
-  if (split.remainder >= kLargestWhole) return "+" + cad::FormatPattern(split.remainder / 1000, "##.000");
+  if (split.remainder >= kLargestWhole)
+    return "+" + cad::FormatPattern(split.remainder / 1000, "##.000");
   const auto units = static_cast<long long>(split.remainder);
   const long long metres = units / 1000;
   const std::string millimetres = std::to_string(units % 1000);

@@ -53,10 +53,17 @@ void OnClothoid(const AlignmentElement& e, double s, StationPoint& p) {
 
 void keisan(const AlignmentElement& element, double s, StationPoint& point) {
   switch (element.kind) {
-    case ElementKind::kLine: OnLine(element, s, point); return;
-    case ElementKind::kArc: OnArc(element, s, point); return;
-    case ElementKind::kClothoid: OnClothoid(element, s, point); return;
-    case ElementKind::kNone: return;
+    case ElementKind::kLine:
+      OnLine(element, s, point);
+      return;
+    case ElementKind::kArc:
+      OnArc(element, s, point);
+      return;
+    case ElementKind::kClothoid:
+      OnClothoid(element, s, point);
+      return;
+    case ElementKind::kNone:
+      return;
   }
 }
 

@@ -16,8 +16,8 @@ bool RowMarks(const MarkRow& row, double chainage) {
 }
 
 // Draws the marks of the station at chainage c; returns whether any was drawn.
-bool MarkStation(cad::Document& doc, const RunSettings& settings, const MarkSizes& sizes,
-                 double c, const StationPoint& p) {
+bool MarkStation(cad::Document& doc, const RunSettings& settings, const MarkSizes& sizes, double c,
+                 const StationPoint& p) {
   bool marked = false;
   if (RowMarks(settings.circle, c)) {
     MarkPen(doc);
@@ -28,13 +28,13 @@ bool MarkStation(cad::Document& doc, const RunSettings& settings, const MarkSize
     TextPen(doc);
     doc.addscalabletext(StationLabel(settings.prefix, c, settings.interval),
                         cad::PolarX(p.x, p.normal, sizes.textOffset),
-                        cad::PolarY(p.y, p.normal, sizes.textOffset), p.normal,
-                        kOriginMiddleLeft);
+                        cad::PolarY(p.y, p.normal, sizes.textOffset), p.normal, kOriginMiddleLeft);
     marked = true;
   }
   if (RowMarks(settings.tickBar, c)) {
     MarkPen(doc);
-    doc.addline(cad::PolarX(p.x, p.normal, sizes.tickHalf), cad::PolarY(p.y, p.normal, sizes.tickHalf),
+    doc.addline(cad::PolarX(p.x, p.normal, sizes.tickHalf),
+                cad::PolarY(p.y, p.normal, sizes.tickHalf),
                 cad::PolarX(p.x, p.normal + 180, sizes.tickHalf),
                 cad::PolarY(p.y, p.normal + 180, sizes.tickHalf));
     marked = true;

@@ -29,9 +29,9 @@ TEST(CoordinateList, RowsInWalkingOrderStationsBeforeSpecialPointsAtOneChainage)
 
 TEST(CoordinateList, DirectionsInZeroTo360AndLabelsQuotedWhenNeeded) {
   CoordinateList list;
-  list.add("NO,1", 0, {0, 0, 89.9999999});      // walking direction 359.9999999
-  list.add("\"A\" 1", 1, {0, 0, 90 - 720.5});   // -720.5 → 359.5
-  list.add("NO.2", 2, {-0.0001, 0, 0});          // walking direction -90 → 270
+  list.add("NO,1", 0, {0, 0, 89.9999999});     // walking direction 359.9999999
+  list.add("\"A\" 1", 1, {0, 0, 90 - 720.5});  // -720.5 → 359.5
+  list.add("NO.2", 2, {-0.0001, 0, 0});        // walking direction -90 → 270
   EXPECT_EQ(
       "測点,追加距離(m),x(m),y(m),方向角(度)\r\n"
       "\"NO,1\",0.000,0.000,0.000,0.000000\r\n"

@@ -86,11 +86,9 @@ TEST(ReadClothoidGroup, AttributeCountFollowsTheHostVersion) {
     const StoredClothoid stored;
     const cad::Handle group = testing::AddClothoidGroup(h.drawing, stored.points, 100, 200, 50);
     // Expecting the other version's count refuses the group.
-    const int expected = c.read ? ClothoidAttributeCount(c.version)
-                                : ClothoidAttributeCount("901");
+    const int expected = c.read ? ClothoidAttributeCount(c.version) : ClothoidAttributeCount("901");
     const ElementRead read = ReadElement(h.host, h.at(group), expected);
-    EXPECT_EQ(c.read ? PickRefusal::kNone : PickRefusal::kNotAnElement, read.refusal)
-        << c.version;
+    EXPECT_EQ(c.read ? PickRefusal::kNone : PickRefusal::kNotAnElement, read.refusal) << c.version;
   }
 }
 
@@ -103,21 +101,26 @@ TEST(ReadElement, RefusesWhatIsNoLineArcOrClothoidGroup) {
   };
   const Case cases[] = {
       {"circle",
-       [](cad::Drawing& d) { return d.add({0, 0, {}, cad::Circle{{0, 0}, 10}}); },
+       [](cad::Drawing& d) {
+         return d.add({0, 0, {}, cad::Circle{{0, 0}, 10}});
+       },
        PickRefusal::kNotAnElement},
       {"bare polyline",
-       [&](cad::Drawing& d) { return d.add({0, 0, {}, cad::Polyline{stored.points, 2}}); },
+       [&](cad::Drawing& d) {
+         return d.add({0, 0, {}, cad::Polyline{stored.points, 2}});
+       },
        PickRefusal::kNotAnElement},
       {"width-line group, four attributes",
        [&](cad::Drawing& d) {
          return testing::AddGroupedPolyline(
-             d, stored.points, {{"A(CL)", 100.0}, {"R(CL)", 200.0}, {"KAでの幅員", 3.0}, {"KEでの幅員", 3.0}});
+             d, stored.points,
+             {{"A(CL)", 100.0}, {"R(CL)", 200.0}, {"KAでの幅員", 3.0}, {"KEでの幅員", 3.0}});
        },
        PickRefusal::kNotAnElement},
       {"clothoid attributes, first member a line",
        [](cad::Drawing& d) {
-         const cad::Handle g = d.add(
-             {0, 0, {}, cad::Group{{}, {{"A", 100.0}, {"R", 200.0}, {"L", 50.0}}}});
+         const cad::Handle g =
+             d.add({0, 0, {}, cad::Group{{}, {{"A", 100.0}, {"R", 200.0}, {"L", 50.0}}}});
          d.addToGroup(g, {0, 0, {}, cad::Line{{0, 0}, {50000, 0}}});
          return g;
        },
@@ -151,10 +154,14 @@ TEST(ReadElement, RefusesWhatIsNoLineArcOrClothoidGroup) {
        },
        PickRefusal::kBadClothoid},
       {"line of no length",
-       [](cad::Drawing& d) { return testing::AddLine(d, {5, 5}, {5, 5}); },
+       [](cad::Drawing& d) {
+         return testing::AddLine(d, {5, 5}, {5, 5});
+       },
        PickRefusal::kZeroLength},
       {"arc of no sweep",
-       [](cad::Drawing& d) { return testing::AddArc(d, {0, 0}, 100, 45, 45); },
+       [](cad::Drawing& d) {
+         return testing::AddArc(d, {0, 0}, 100, 45, 45);
+       },
        PickRefusal::kZeroLength},
   };
   for (const Case& c : cases) {
@@ -173,8 +180,8 @@ TEST(OrientClothoid, MiddleVertexClockwiseOfTheChordTurnsLeft) {
     return cad::Point{1000 * std::cos(degrees * 3.14159265358979 / 180),
                       1000 * std::sin(degrees * 3.14159265358979 / 180)};
   };
-  const double sigma = cad::DirectionAngle(0, 0, cad::ClothoidX(100000, 50000),
-                                           cad::ClothoidY(100000, 50000));
+  const double sigma =
+      cad::DirectionAngle(0, 0, cad::ClothoidX(100000, 50000), cad::ClothoidY(100000, 50000));
   // Chord at 5°, middle vertex at 355°: turns left, origin tangent 5° - σ.
   const ClothoidOrientation left = OrientClothoid(100000, 50000, origin, at(355), at(5));
   EXPECT_TRUE(left.turnsLeft);

@@ -19,7 +19,7 @@ TEST(HostCallOrder, PickCycles) {
       "touch #4\nyes\nok\nyes\n"
       "touch #2\nyes\nno\n");
   testing::AddLine(r.drawing, {0, 0}, {60000, 0});  // #1
-  testing::AddClothoidGroup(  // #2 holding #3
+  testing::AddClothoidGroup(                        // #2 holding #3
       r.drawing, testing::ClothoidRunPoints({60000, 0}, 0, 40, testing::MetreSamples(20)), 40, 80,
       20);
   testing::AddLine(r.drawing, {0, 5000}, {60000, 5000});  // #4, not joined

@@ -101,10 +101,10 @@ TEST(SokutenSession, PickCyclesWithTheirRefusals) {
                        "prompt: 2番目の要素を指示して下さい\n"
                        "touch #4\n"))
       << t;
-  EXPECT_TRUE(Contains(t, std::string("message box [測点] ") + kNotAnElement +
-                              " (OK, system-modal) -> OK\n"));
-  EXPECT_TRUE(Contains(t, std::string("message box [測点] ") + kAlreadyPicked +
-                              " (OK, system-modal) -> OK\n"));
+  EXPECT_TRUE(Contains(
+      t, std::string("message box [測点] ") + kNotAnElement + " (OK, system-modal) -> OK\n"));
+  EXPECT_TRUE(Contains(
+      t, std::string("message box [測点] ") + kAlreadyPicked + " (OK, system-modal) -> OK\n"));
   EXPECT_TRUE(Contains(t,
                        "touch #2\n"
                        "message box [測点] この図形でよいですか？ (Yes/No, system-modal) -> No\n"
@@ -160,8 +160,8 @@ TEST(SokutenSession, TooManyStationsAreRefused) {
                                      "click Option3(2)\ntype Text8 0.0003\nclick 実行\nok\n"
                                      "type Text8 0.001\nclick 実行\nok\nclick Cancel\n");
   ASSERT_EQ(cad::kExitOk, run.result.outcome.status) << run.result.outcome.error;
-  EXPECT_TRUE(Contains(run.result.transcript,
-                       "測点横棒の間隔には0.001（1mm）以上の値を入力して下さい"));
+  EXPECT_TRUE(
+      Contains(run.result.transcript, "測点横棒の間隔には0.001（1mm）以上の値を入力して下さい"));
   EXPECT_TRUE(Contains(run.result.transcript, kTooManyStations));
   EXPECT_EQ(0u, run.added);
 }
@@ -176,10 +176,10 @@ TEST(SokutenExample, StationTypeWithTheCoordinateList) {
   ASSERT_EQ(18u + 8u, texts.size());
   EXPECT_EQ("NO.0", texts.front());
   EXPECT_EQ("NO.17", texts[17]);
-  EXPECT_EQ((std::vector<std::string>{"KA1-1", "KE1-1", "KE1-2", "KA1-2", "BC.2", "SP.2", "EC.2",
-                                      "EP."}),
-            std::vector<std::string>(texts.begin() + 18, texts.end()));
-  EXPECT_EQ(36u, run.marks.lines.size());     // ticks every 10 m over 355 m
+  EXPECT_EQ(
+      (std::vector<std::string>{"KA1-1", "KE1-1", "KE1-2", "KA1-2", "BC.2", "SP.2", "EC.2", "EP."}),
+      std::vector<std::string>(texts.begin() + 18, texts.end()));
+  EXPECT_EQ(36u, run.marks.lines.size());  // ticks every 10 m over 355 m
   EXPECT_EQ(18u + 8u, run.marks.circles.size());
 
   std::istringstream csv(run.csv);
@@ -201,11 +201,11 @@ TEST(SokutenExample, FlagType) {
   cad::Drawing d = cad::readDrawingFile(kExamples / "alignment.json");
   const auto run = RunSokuten(d, ReadFile(kExamples / "flag_type.session"));
   ASSERT_EQ(cad::kExitOk, run.result.outcome.status) << run.result.outcome.error;
-  EXPECT_EQ((std::vector<std::string>{"NO.5", "NO.10", "NO.15", "NO.0+12.500 BP.",
-                                      "NO.3+12.500 KA1-1", "NO.4+12.500 KE1-1",
-                                      "NO.8+10.238 KE1-2", "NO.9+10.238 KA1-2", "NO.12+.238 BC.2",
-                                      "NO.16+7.505 EC.2", "NO.18+7.505 EP."}),
-            run.marks.textStrings());
+  EXPECT_EQ(
+      (std::vector<std::string>{"NO.5", "NO.10", "NO.15", "NO.0+12.500 BP.", "NO.3+12.500 KA1-1",
+                                "NO.4+12.500 KE1-1", "NO.8+10.238 KE1-2", "NO.9+10.238 KA1-2",
+                                "NO.12+.238 BC.2", "NO.16+7.505 EC.2", "NO.18+7.505 EP."}),
+      run.marks.textStrings());
   // Ticks at every full station from 20 m to 360 m; the start at 12.5 m gets none.
   EXPECT_EQ(18u + 8u, run.marks.lines.size());
   EXPECT_EQ(3u, run.marks.circles.size());

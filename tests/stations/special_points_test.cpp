@@ -63,25 +63,36 @@ TEST(SpecialPoints, LabelSequences) {
     std::vector<std::string> labels;
   };
   const Case cases[] = {
-      {"line-arc-arc-line, first IP 3", OfKinds({L, A, A, L}), 0, 3,
+      {"line-arc-arc-line, first IP 3",
+       OfKinds({L, A, A, L}),
+       0,
+       3,
        {"BC.3", "SP.3", "EC.3/BC.4", "SP.4", "EC.4", "EP."}},
       {"a simple curve", OfKinds({L, A, L}), 0, 1, {"BC.1", "SP.1", "EC.1", "EP."}},
       {"line-arc ends with EP., not EC.1", OfKinds({L, A}), 0, 1, {"BC.1", "SP.1", "EP."}},
       {"starting with an arc, P = 0", OfKinds({A, L}), 0, 1, {"SP.1", "EC.1", "EP."}},
-      {"starting with an arc, P = 12.5 m", OfKinds({A, L}), 12.5, 1,
+      {"starting with an arc, P = 12.5 m",
+       OfKinds({A, L}),
+       12.5,
+       1,
        {"BP.", "SP.1", "EC.1", "EP."}},
       {"a line with a plus distance", OfKinds({L}), 12.5, 1, {"BP.", "EP."}},
       {"starting with a clothoid, P = 5 m", OfKinds({K, A, L}), 5, 1, {"BP.", "KE1-1", "EP."}},
       // An arc entered from a clothoid and followed by an arc: the next begin label
       // stands alone, "BC.2", not "/BC.2".
-      {"clothoid-arc-arc", OfKinds({L, K, A, A, L}), 0, 1,
+      {"clothoid-arc-arc",
+       OfKinds({L, K, A, A, L}),
+       0,
+       1,
        {"KA1-1", "KE1-1", "BC.2", "SP.2", "EC.2", "EP."}},
-      {"two curve runs", OfKinds({L, A, L, A, A, L}), 0, 7,
+      {"two curve runs",
+       OfKinds({L, A, L, A, A, L}),
+       0,
+       7,
        {"BC.7", "SP.7", "EC.7", "BC.8", "SP.8", "EC.8/BC.9", "SP.9", "EC.9", "EP."}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.labels, Labels(SpecialPoints(c.alignment, WithStart(c.plus, c.firstIp))))
-        << c.what;
+    EXPECT_EQ(c.labels, Labels(SpecialPoints(c.alignment, WithStart(c.plus, c.firstIp)))) << c.what;
   }
 }
 
@@ -102,9 +113,9 @@ TEST(SpecialPoints, ClothoidCurveThenSimpleCurve) {
   EXPECT_TRUE(a[5].reversed);
   EXPECT_TRUE(a[6].reversed);
   const std::vector<SpecialPoint> points = SpecialPoints(a, WithStart(0, 1));
-  EXPECT_EQ((std::vector<std::string>{"KA1-1", "KE1-1", "KE1-2", "KA1-2", "BC.2", "SP.2", "EC.2",
-                                      "EP."}),
-            Labels(points));
+  EXPECT_EQ(
+      (std::vector<std::string>{"KA1-1", "KE1-1", "KE1-2", "KA1-2", "BC.2", "SP.2", "EC.2", "EP."}),
+      Labels(points));
   const std::vector<double> starts = ElementStartChainages(a, 0);
   const double tau = cad::ClothoidTau(40000, 20000);
   // KA1-1 at the first clothoid's origin, normal square to the east-going line.
@@ -146,9 +157,9 @@ TEST(SpecialPointPass, StationStyleCirclesAndBareLabelsSPIncluded) {
   s.style = SpecialPointStyle::kStation;
   testing::DrawnMarks marks;
   Drawn(e.h, e.alignment, s, marks);
-  EXPECT_EQ((std::vector<std::string>{"KA1-1", "KE1-1", "KE1-2", "KA1-2", "BC.2", "SP.2", "EC.2",
-                                      "EP."}),
-            marks.textStrings());
+  EXPECT_EQ(
+      (std::vector<std::string>{"KA1-1", "KE1-1", "KE1-2", "KA1-2", "BC.2", "SP.2", "EC.2", "EP."}),
+      marks.textStrings());
   ASSERT_EQ(8u, marks.circles.size());
   EXPECT_EQ((cad::Point{60000, 0}), marks.circles[0].centre);
   EXPECT_EQ(kF, marks.circles[0].radius);

@@ -41,10 +41,10 @@ TEST(StationDialog, ControlsAndDefaults) {
     const char* text;
     bool enabled;
   };
-  for (const Text& t : {Text{"Text1", "0", true}, Text{"Text2", "0", true}, Text{"Text3", "20", true},
-                        Text{"Text4", "1", false}, Text{"Text5", "100", true},
-                        Text{"Text6", "NO.", true}, Text{"Text7", "100", true},
-                        Text{"Text8", "20", false}}) {
+  for (const Text& t :
+       {Text{"Text1", "0", true}, Text{"Text2", "0", true}, Text{"Text3", "20", true},
+        Text{"Text4", "1", false}, Text{"Text5", "100", true}, Text{"Text6", "NO.", true},
+        Text{"Text7", "100", true}, Text{"Text8", "20", false}}) {
     EXPECT_EQ(t.text, f(t.name).text()) << t.name;
     EXPECT_EQ(t.enabled, f(t.name).enabled) << t.name;
   }

@@ -15,6 +15,7 @@
 #include "stations/clothoid_group.h"
 #include "tests/stations/support/clothoid_check.h"
 #include "tests/stations/support/clothoid_drawing.h"
+#include "tests/stations/support/line_record.h"
 
 namespace sokuten {
 namespace {
@@ -22,28 +23,15 @@ namespace {
 // Floating-point noise of a few polar offsets on coordinates of some 100 m.
 constexpr double kNoise = 1e-9;
 
-AlignmentElement Line(double x1, double y1, double x2, double y2, bool reversed) {
-  AlignmentElement e;
-  e.kind = ElementKind::kLine;
-  e.x1 = x1;
-  e.y1 = y1;
-  e.x2 = x2;
-  e.y2 = y2;
-  e.direction = cad::DirectionAngle(x1, y1, x2, y2);
-  e.length = cad::PointDistance(x1, y1, x2, y2);
-  e.reversed = reversed;
-  return e;
-}
-
 TEST(Keisan, LineFromItsFirstOrSecondPointWithTheNormalOnTheLeftOfTheWalk) {
   StationPoint p;
-  keisan(Line(0, 0, 25000, 0, false), 10000, p);
+  keisan(testing::LineRecord(0, 0, 25000, 0, false), 10000, p);
   EXPECT_EQ(10000, p.x);
   EXPECT_EQ(0, p.y);
   EXPECT_EQ(90, p.normal);
   // Walked reversed: measured from (25000, 0), normal on the right of the line's own
   // direction.
-  keisan(Line(0, 0, 25000, 0, true), 10000, p);
+  keisan(testing::LineRecord(0, 0, 25000, 0, true), 10000, p);
   EXPECT_NEAR(15000, p.x, kNoise);
   EXPECT_NEAR(0, p.y, kNoise);
   EXPECT_EQ(270, p.normal);
@@ -97,7 +85,7 @@ TEST(Keisan, ClothoidPointsFromItsOriginAndTheNormalTable) {
   const double tauFar = cad::ClothoidTau(60000, 25000);
   struct Case {
     bool forward, turnsLeft;
-    double normal;   // at 15 m from the entry
+    double normal;  // at 15 m from the entry
     double fromOrigin;
   };
   const Case cases[] = {
@@ -137,11 +125,16 @@ TEST(Keisan, StationsOnAClothoidLieOnItsDrawnPolyline) {
     double a, length;
   };
   const Case cases[] = {
-      {"set-out, left, along 30°", testing::ClothoidRunPoints({1000, 2000}, 30, 100, testing::MetreSamples(50)), 100, 50},
-      {"set-out, right, along 250°", testing::ClothoidRunPoints({-4000, 7000}, 250, -40, testing::MetreSamples(20)), -40, 20},
-      {"set-out, left, L 3.5 m", testing::ClothoidRunPoints({0, 0}, 123, 30, testing::MetreSamples(3.5)), 30, 3.5},
-      {"drawn in the drawing's axes, left", testing::ClothoidAxesPoints({500, 500}, 100, testing::MetreSamples(100)), 100, 100},
-      {"drawn in the drawing's axes, right", testing::ClothoidAxesPoints({500, 500}, -100, testing::MetreSamples(100)), -100, 100},
+      {"set-out, left, along 30°",
+       testing::ClothoidRunPoints({1000, 2000}, 30, 100, testing::MetreSamples(50)), 100, 50},
+      {"set-out, right, along 250°",
+       testing::ClothoidRunPoints({-4000, 7000}, 250, -40, testing::MetreSamples(20)), -40, 20},
+      {"set-out, left, L 3.5 m",
+       testing::ClothoidRunPoints({0, 0}, 123, 30, testing::MetreSamples(3.5)), 30, 3.5},
+      {"drawn in the drawing's axes, left",
+       testing::ClothoidAxesPoints({500, 500}, 100, testing::MetreSamples(100)), 100, 100},
+      {"drawn in the drawing's axes, right",
+       testing::ClothoidAxesPoints({500, 500}, -100, testing::MetreSamples(100)), -100, 100},
   };
   for (const Case& c : cases) {
     const std::vector<cad::Point>& pts = c.points;

@@ -93,7 +93,8 @@ TEST(StationWalk, RowsMarkOnlyWhereTheirSpacingMeetsTheStep) {
       // Texts every 30 m on a 20 m step appear where both meet: every 60 m.
       {"texts 30 m, ticks every station",
        Settings(0, 0, 20, Given(30), Off(), Every(20)),
-       {"NO.0", "NO.3", "NO.6", "NO.9", "NO.12"}, 13},
+       {"NO.0", "NO.3", "NO.6", "NO.9", "NO.12"},
+       13},
       // Texts at every station, ticks every 5 m: the step is 5 m.
       {"texts every station, ticks 5 m",
        Settings(0, 0, 20, Every(20), Off(), Given(5)),
@@ -102,10 +103,11 @@ TEST(StationWalk, RowsMarkOnlyWhereTheirSpacingMeetsTheStep) {
        50},
       {"texts every 10 m",
        Settings(0, 0, 20, Given(10), Off(), Off()),
-       {"NO.0", "NO.0+10.000", "NO.1", "NO.1+10.000", "NO.2", "NO.2+10.000", "NO.3",
-        "NO.3+10.000", "NO.4", "NO.4+10.000", "NO.5", "NO.5+10.000", "NO.6", "NO.6+10.000",
-        "NO.7", "NO.7+10.000", "NO.8", "NO.8+10.000", "NO.9", "NO.9+10.000", "NO.10",
-        "NO.10+10.000", "NO.11", "NO.11+10.000", "NO.12"},
+       {"NO.0",        "NO.0+10.000",  "NO.1",        "NO.1+10.000",  "NO.2",
+        "NO.2+10.000", "NO.3",         "NO.3+10.000", "NO.4",         "NO.4+10.000",
+        "NO.5",        "NO.5+10.000",  "NO.6",        "NO.6+10.000",  "NO.7",
+        "NO.7+10.000", "NO.8",         "NO.8+10.000", "NO.9",         "NO.9+10.000",
+        "NO.10",       "NO.10+10.000", "NO.11",       "NO.11+10.000", "NO.12"},
        0},
   };
   for (const Case& c : cases) {
@@ -148,7 +150,8 @@ TEST(StationWalk, StationsOverTheJointOfALineAndAnArc) {
   const Walked w = Walk(h, {line, arc}, Settings(0, 0, 10, Off(), Off(), Every(10)));
   ASSERT_EQ(6u, w.marks.lines.size());  // 0 … 50; the arc is 31.4 m long, ends at 56.4 m
   const std::vector<double> ticks = TickChainagesOnXAxis(w.marks);
-  EXPECT_EQ((std::vector<double>{0, 10000, 20000}), (std::vector<double>(ticks.begin(), ticks.begin() + 3)));
+  EXPECT_EQ((std::vector<double>{0, 10000, 20000}),
+            (std::vector<double>(ticks.begin(), ticks.begin() + 3)));
   const double turned = 5000.0 / 20000 * 180 / 3.14159265358979;  // degrees at s = 5 m
   const cad::Point onArc = testing::Middle(w.marks.lines[3]);
   EXPECT_NEAR(25000 + 20000 * std::cos((270 + turned) * 3.14159265358979 / 180), onArc.x, 1e-6);
@@ -198,9 +201,8 @@ TEST(StationWalk, HostCallsOfOneStation) {
   using testing::Num;
   // The text 2f and the tick bar 1.5f either side along the normal, 90°.
   const std::string text = Num(cad::PolarX(0, 90, 20)) + ", " + Num(cad::PolarY(0, 90, 20));
-  const std::string tick = Num(cad::PolarX(0, 90, 15)) + ", " + Num(cad::PolarY(0, 90, 15)) +
-                           ", " + Num(cad::PolarX(0, 270, 15)) + ", " +
-                           Num(cad::PolarY(0, 270, 15));
+  const std::string tick = Num(cad::PolarX(0, 90, 15)) + ", " + Num(cad::PolarY(0, 90, 15)) + ", " +
+                           Num(cad::PolarX(0, 270, 15)) + ", " + Num(cad::PolarY(0, 270, 15));
   EXPECT_EQ(testing::Lines({
                 "setmodalpencolor(0, 255, 0)",
                 "addcircle(0, 0, 10) -> #2",

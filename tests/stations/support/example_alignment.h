@@ -16,11 +16,11 @@ struct ExampleAlignment {
   cad::Handle line1 = 0, clothoid1 = 0, arc1 = 0, clothoid2 = 0, line2 = 0, arc2 = 0, line3 = 0;
 };
 
-inline constexpr double kExampleA = 40;         // metres
-inline constexpr double kExampleR1 = 80;        // metres
-inline constexpr double kExampleTurn1 = 70;     // degrees, left
-inline constexpr double kExampleR2 = 100;       // metres
-inline constexpr double kExampleTurn2 = 50;     // degrees, right
+inline constexpr double kExampleA = 40;      // metres
+inline constexpr double kExampleR1 = 80;     // metres
+inline constexpr double kExampleTurn1 = 70;  // degrees, left
+inline constexpr double kExampleR2 = 100;    // metres
+inline constexpr double kExampleTurn2 = 50;  // degrees, right
 
 inline ExampleAlignment MakeExampleAlignment() {
   ExampleAlignment ex;
@@ -53,8 +53,8 @@ inline ExampleAlignment MakeExampleAlignment() {
   const double back = kExampleTurn1 + 180;
   const std::vector<cad::Point> local = ClothoidRunPoints({0, 0}, back, -kExampleA, {l});
   const cad::Point ka2{ec1.x - local.back().x, ec1.y - local.back().y};
-  ex.clothoid2 = AddClothoidGroup(d, ClothoidRunPoints(ka2, back, -kExampleA, samples),
-                                  -kExampleA, kExampleR1, l);
+  ex.clothoid2 = AddClothoidGroup(d, ClothoidRunPoints(ka2, back, -kExampleA, samples), -kExampleA,
+                                  kExampleR1, l);
 
   // Line 2, 50 m along 70°, drawn from its far end back to KA2.
   const cad::Point bc2{cad::PolarX(ka2.x, kExampleTurn1, 50000),

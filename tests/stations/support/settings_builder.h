@@ -6,7 +6,9 @@
 namespace sokuten::testing {
 
 inline MarkRow Off() { return {RowMode::kNone, 0}; }
-inline MarkRow Every(double intervalMetres) { return {RowMode::kEveryStation, intervalMetres * 1000}; }
+inline MarkRow Every(double intervalMetres) {
+  return {RowMode::kEveryStation, intervalMetres * 1000};
+}
 inline MarkRow Given(double metres) { return {RowMode::kGiven, metres * 1000}; }
 
 // Start N + P, interval I, the three rows.
