@@ -18,6 +18,8 @@ inline constexpr const char* kAlreadyPicked = "すでに線形に含まれてい
 // The run.
 inline constexpr const char* kNoElements =
     "線形の要素が指示されていないため、何も作図せずに終了します";
+inline constexpr const char* kBadPaperScale =
+    "画層または図面の縮尺が正しくないため、何も作図せずに終了します";
 inline constexpr const char* kTooManyStations =
     "測点の数が100万を超えるため作図できません。間隔を大きくして下さい";
 

@@ -1,5 +1,6 @@
 #include "stations/run_command.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <variant>
@@ -41,7 +42,12 @@ void RunCommand(SokutenRun& run) {
 
   cad::Document& doc = run.host.doc;
   doc.loopend();
-  const MarkSizes sizes(cad::LayerPaperScale(doc));
+  const double f = cad::LayerPaperScale(doc);
+  if (!(f > 0) || !std::isfinite(f)) {
+    Refuse(run, kBadPaperScale);
+    throw cad::EndProgram{0};
+  }
+  const MarkSizes sizes(f);
   doc.setmodalscalabletextsize(sizes.text, sizes.text, 0, 0);
   std::optional<CoordinateList> list;
   if (run.extras.given(kCoordinateListOption)) list.emplace();

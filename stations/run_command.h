@@ -15,10 +15,11 @@ inline constexpr double kMostStations = 1e6;
 // 実行: with no element picked says so and ends; reads the settings (a refusal is
 // shown and the dialog stays); otherwise `loopend`, the scalable text size of the marks,
 // the station walk, the special points when they are on, the coordinate list when it
-// was asked for, and the end of the program.
+// was asked for, and the end of the program. A paper scale that is not a positive
+// number (a layer scale with divisor 0, say) is told and ends the run with nothing drawn.
 void RunCommand(SokutenRun& run);
 
 // Cancel: `loopend` and the end of the program.
-void CancelCommand(SokutenRun& run);
+[[noreturn]] void CancelCommand(SokutenRun& run);
 
 }  // namespace sokuten

@@ -153,6 +153,17 @@ TEST(SokutenSession, RefusedFieldsKeepTheDialog) {
   EXPECT_EQ(3u, run.marks.lines.size());  // 0, 20, 40 on the 60 m line
 }
 
+TEST(SokutenSession, AnUnusablePaperScaleDrawsNothing) {
+  cad::Drawing d = testing::MakeExampleAlignment().drawing;
+  d.layers[0].scaleA = 1;
+  d.layers[0].scaleB = 0;
+  const auto run = RunSokuten(d, Picks({1}) + "click 実行\nok\n");
+  ASSERT_EQ(cad::kExitOk, run.result.outcome.status) << run.result.outcome.error;
+  EXPECT_TRUE(Contains(run.result.transcript, "note: loopend\nmessage box [測点] " +
+                                                  std::string(kBadPaperScale)));
+  EXPECT_EQ(0u, run.added);
+}
+
 TEST(SokutenSession, TooManyStationsAreRefused) {
   cad::Drawing d;
   d.add({0, 0, {}, cad::Line{{0, 0}, {2000000, 0}}});  // 2 km
