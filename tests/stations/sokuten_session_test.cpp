@@ -184,27 +184,27 @@ TEST(SokutenExample, StationTypeWithTheCoordinateList) {
   const auto run = RunSokuten(d, ReadFile(kExamples / "station_type.session"), true);
   ASSERT_EQ(cad::kExitOk, run.result.outcome.status) << run.result.outcome.error;
   const std::vector<std::string> texts = run.marks.textStrings();
-  ASSERT_EQ(18u + 8u, texts.size());
+  ASSERT_EQ(17u + 8u, texts.size());
   EXPECT_EQ("NO.0", texts.front());
-  EXPECT_EQ("NO.17", texts[17]);
+  EXPECT_EQ("NO.16", texts[16]);
   EXPECT_EQ(
       (std::vector<std::string>{"KA1-1", "KE1-1", "KE1-2", "KA1-2", "BC.2", "SP.2", "EC.2", "EP."}),
-      std::vector<std::string>(texts.begin() + 18, texts.end()));
-  EXPECT_EQ(36u, run.marks.lines.size());  // ticks every 10 m over 355 m
-  EXPECT_EQ(18u + 8u, run.marks.circles.size());
+      std::vector<std::string>(texts.begin() + 17, texts.end()));
+  EXPECT_EQ(34u, run.marks.lines.size());  // ticks every 10 m over 334 m
+  EXPECT_EQ(17u + 8u, run.marks.circles.size());
 
   std::istringstream csv(run.csv);
   std::vector<std::string> rows;
   for (std::string row; std::getline(csv, row);) rows.push_back(row);
-  ASSERT_EQ(1u + 36u + 8u, rows.size());
+  ASSERT_EQ(1u + 34u + 8u, rows.size());
   EXPECT_EQ("測点,追加距離(m),x(m),y(m),方向角(度)\r", rows[0]);
   EXPECT_EQ("NO.0,0.000,0.000,0.000,0.000000\r", rows[1]);
   EXPECT_EQ("NO.0+10.000,10.000,10.000,0.000,0.000000\r", rows[2]);
-  EXPECT_EQ("NO.3,60.000,60.000,0.000,0.000000\r", rows[7]);
-  EXPECT_EQ("KA1-1,60.000,60.000,0.000,0.000000\r", rows[8]);
+  EXPECT_EQ("NO.2+10.000,50.000,50.000,0.000,0.000000\r", rows[6]);
+  EXPECT_EQ("KA1-1,50.000,50.000,0.000,0.000000\r", rows[7]);
   // KE1-1 at the clothoid's end: L = 20 m, τ = 0.125 rad = 7.161972°.
-  EXPECT_EQ("KE1-1,80.000,79.969,0.832,7.161972\r", rows[11]);
-  EXPECT_EQ("EP.,355.005,263.240,182.600,20.000000\r", rows.back());
+  EXPECT_EQ("KE1-1,70.000,69.969,0.832,7.161972\r", rows[10]);
+  EXPECT_EQ("EP.,334.005,249.478,172.263,20.000000\r", rows.back());
 }
 
 // The flag-type example: from NO.0+12.500, the rows as they come, flags without SP.
@@ -213,12 +213,13 @@ TEST(SokutenExample, FlagType) {
   const auto run = RunSokuten(d, ReadFile(kExamples / "flag_type.session"));
   ASSERT_EQ(cad::kExitOk, run.result.outcome.status) << run.result.outcome.error;
   EXPECT_EQ(
-      (std::vector<std::string>{"NO.5", "NO.10", "NO.15", "NO.0+12.500 BP.", "NO.3+12.500 KA1-1",
-                                "NO.4+12.500 KE1-1", "NO.8+10.238 KE1-2", "NO.9+10.238 KA1-2",
-                                "NO.12+.238 BC.2", "NO.16+7.505 EC.2", "NO.18+7.505 EP."}),
+      (std::vector<std::string>{"NO.5", "NO.10", "NO.15", "NO.0+12.500 BP.", "NO.3+2.500 KA1-1",
+                                "NO.4+2.500 KE1-1", "NO.8+.238 KE1-2", "NO.9+.238 KA1-2",
+                                "NO.10+19.238 BC.2", "NO.15+6.505 EC.2", "NO.17+6.505 EP."}),
       run.marks.textStrings());
-  // Ticks at every full station from 20 m to 360 m; the start at 12.5 m gets none.
-  EXPECT_EQ(18u + 8u, run.marks.lines.size());
+  // Ticks at every full station from 20 m to 340 m (the start at 12.5 m gets none), and
+  // the 8 leaders.
+  EXPECT_EQ(17u + 8u, run.marks.lines.size());
   EXPECT_EQ(3u, run.marks.circles.size());
   EXPECT_TRUE(run.csv.empty());
 }

@@ -119,7 +119,7 @@ TEST(SpecialPoints, ClothoidCurveThenSimpleCurve) {
   const std::vector<double> starts = ElementStartChainages(a, 0);
   const double tau = cad::ClothoidTau(40000, 20000);
   // KA1-1 at the first clothoid's origin, normal square to the east-going line.
-  EXPECT_EQ((cad::Point{60000, 0}), (cad::Point{points[0].point.x, points[0].point.y}));
+  EXPECT_EQ((cad::Point{50000, 0}), (cad::Point{points[0].point.x, points[0].point.y}));
   EXPECT_NEAR(90, points[0].point.normal, 1e-9);
   EXPECT_EQ(starts[2], points[0].chainage);
   // KE1-1 at its far end, normal square to the tangent there.
@@ -161,10 +161,10 @@ TEST(SpecialPointPass, StationStyleCirclesAndBareLabelsSPIncluded) {
       (std::vector<std::string>{"KA1-1", "KE1-1", "KE1-2", "KA1-2", "BC.2", "SP.2", "EC.2", "EP."}),
       marks.textStrings());
   ASSERT_EQ(8u, marks.circles.size());
-  EXPECT_EQ((cad::Point{60000, 0}), marks.circles[0].centre);
+  EXPECT_EQ((cad::Point{50000, 0}), marks.circles[0].centre);
   EXPECT_EQ(kF, marks.circles[0].radius);
   const cad::ScalableText& ka = marks.texts[0];
-  EXPECT_NEAR(60000, ka.at.x, 1e-9);
+  EXPECT_NEAR(50000, ka.at.x, 1e-9);
   EXPECT_NEAR(2 * kF, ka.at.y, 1e-9);
   EXPECT_NEAR(90, ka.angle, 1e-9);
   EXPECT_EQ(3, ka.origin);
@@ -182,12 +182,12 @@ TEST(SpecialPointPass, FlagStyleLeadersWithStationAndLabelNeverSP) {
   const std::vector<std::string> texts = marks.textStrings();
   ASSERT_EQ(7u, texts.size());
   for (const std::string& t : texts) EXPECT_EQ(std::string::npos, t.find("SP.")) << t;
-  EXPECT_EQ("NO.3+.000 KA1-1", texts[0]);
-  EXPECT_EQ("NO.4+.000 KE1-1", texts[1]);
+  EXPECT_EQ("NO.2+10.000 KA1-1", texts[0]);
+  EXPECT_EQ("NO.3+10.000 KE1-1", texts[1]);
   EXPECT_TRUE(marks.circles.empty());
   // Leaders 100f long along the normal, texts at their ends: 8 at an entry, 2 at an exit.
   const cad::Line& leader = marks.lines[0];
-  EXPECT_EQ((cad::Point{60000, 0}), leader.p1);
+  EXPECT_EQ((cad::Point{50000, 0}), leader.p1);
   EXPECT_NEAR(100 * kF, leader.p2.y, 1e-9);
   EXPECT_EQ(leader.p2, marks.texts[0].at);
   EXPECT_EQ(8, marks.texts[0].origin);
@@ -195,7 +195,7 @@ TEST(SpecialPointPass, FlagStyleLeadersWithStationAndLabelNeverSP) {
   EXPECT_EQ((cad::Color{0, 255, 0}), marks.linePens[0].color);
   // The list carries the flag texts.
   ASSERT_EQ(7u, list.rows().size());
-  EXPECT_EQ("NO.3+.000 KA1-1", list.rows()[0].label);
+  EXPECT_EQ("NO.2+10.000 KA1-1", list.rows()[0].label);
 }
 
 // A single line from 12.5 m: the start reads NO.0+12.500 BP. at the end of its leader.

@@ -1,6 +1,7 @@
 // The example alignment of examples/stations/alignment.json: line – clothoid – arc –
 // clothoid – line – arc – line, a clothoid curve turning 70° left (A 40 m, R 80 m)
-// and a simple curve turning 50° right (R 100 m), drawn at 1:1000 in millimetres.
+// and a simple curve turning 50° right (R 100 m), drawn at 1:500 in millimetres
+// (flag leaders of 50 m stay clear of the curves' centres).
 // The second clothoid is stored from its own origin, as the curve setting-out tool
 // draws it; the middle line is drawn from its far end.
 #pragma once
@@ -25,7 +26,7 @@ inline constexpr double kExampleTurn2 = 50;  // degrees, right
 inline ExampleAlignment MakeExampleAlignment() {
   ExampleAlignment ex;
   cad::Drawing& d = ex.drawing;
-  d.scaleA = 1000;
+  d.scaleA = 500;
   d.scaleB = 1;
   d.layers[0] = cad::Layer{"0", {}, 0, 1};
 
@@ -33,8 +34,10 @@ inline ExampleAlignment MakeExampleAlignment() {
   const double tau = cad::ClothoidTau(kExampleA, l);
   const std::vector<double> samples = MetreSamples(l);
 
-  // Line 1, 60 m east, then the first clothoid from its origin bending left.
-  const cad::Point ka1{60000, 0};
+  // Line 1, 50 m east. The lengths keep the special points off the full stations, so
+  // that no label covers another in the examples. Then the first clothoid from its
+  // origin, bending left.
+  const cad::Point ka1{50000, 0};
   ex.line1 = AddLine(d, {0, 0}, ka1);
   const std::vector<cad::Point> first = ClothoidRunPoints(ka1, 0, kExampleA, samples);
   ex.clothoid1 = AddClothoidGroup(d, first, kExampleA, kExampleR1, l);
@@ -56,9 +59,9 @@ inline ExampleAlignment MakeExampleAlignment() {
   ex.clothoid2 = AddClothoidGroup(d, ClothoidRunPoints(ka2, back, -kExampleA, samples), -kExampleA,
                                   kExampleR1, l);
 
-  // Line 2, 50 m along 70°, drawn from its far end back to KA2.
-  const cad::Point bc2{cad::PolarX(ka2.x, kExampleTurn1, 50000),
-                       cad::PolarY(ka2.y, kExampleTurn1, 50000)};
+  // Line 2, 39 m along 70°, drawn from its far end back to KA2.
+  const cad::Point bc2{cad::PolarX(ka2.x, kExampleTurn1, 39000),
+                       cad::PolarY(ka2.y, kExampleTurn1, 39000)};
   ex.line2 = AddLine(d, bc2, ka2);
 
   // The simple curve turning right: walked clockwise from 160° to 110° about its centre.
