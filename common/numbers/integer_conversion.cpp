@@ -4,17 +4,17 @@
 #include <limits>
 
 namespace cad {
-namespace {
 
-// v rounded to a whole number, halves to even, independent of the floating-point
-// rounding mode. v must be finite.
 double RoundHalfEven(double v) {
+  if (!std::isfinite(v)) return v;
   const double lower = std::floor(v);
   const double fraction = v - lower;  // exact: v and floor(v) are within 1 of each other
   if (fraction < 0.5) return lower;
   if (fraction > 0.5) return lower + 1;
   return std::fmod(lower, 2) == 0 ? lower : lower + 1;
 }
+
+namespace {
 
 template <typename Int>
 std::optional<Int> ToInteger(double v) {

@@ -8,6 +8,10 @@
 
 namespace cad {
 
+// v rounded to a whole number, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), whatever
+// the floating-point rounding mode; NaN and infinities come back unchanged.
+double RoundHalfEven(double v);
+
 // v rounded to the nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4,
 // -2.5 -> -2), when that lies in [-32768, 32767]; std::nullopt otherwise and for NaN
 // and infinities. So 32767.5 (rounds to 32768) is refused, -32768.5 (rounds to -32768)

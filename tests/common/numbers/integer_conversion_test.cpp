@@ -97,5 +97,24 @@ TEST(IntegerConversionTest, ToInt32) {
   }
 }
 
+// Whole doubles beyond the 32-bit range, as chainages in drawing units can be.
+TEST(IntegerConversionTest, RoundHalfEvenKeepsLargeValuesAndNonFiniteOnes) {
+  struct Case {
+    double v;
+    double expected;
+  };
+  const std::vector<Case> cases = {
+      {2.5, 2},          {3.5, 4},        {-2.5, -2},         {-3.5, -4},
+      {39999.6, 40000},  {20000.5, 20000}, {20001.5, 20002},  {-0.4, -0.0},
+      {1e10 + 0.5, 1e10}, {4503599627370497.0, 4503599627370497.0},
+      {kInf, kInf},      {-kInf, -kInf},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.v);
+    EXPECT_EQ(c.expected, RoundHalfEven(c.v));
+  }
+  EXPECT_TRUE(std::isnan(RoundHalfEven(kNaN)));
+}
+
 }  // namespace
 }  // namespace cad

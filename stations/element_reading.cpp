@@ -1,0 +1,65 @@
+#include "stations/element_reading.h"
+
+#include "common/geometry/angles.h"
+#include "common/geometry/polar.h"
+#include "stations/clothoid_group.h"
+
+namespace sokuten {
+
+namespace {
+
+void ReadLine(cad::Document& doc, AlignmentElement& e) {
+  e.kind = ElementKind::kLine;
+  doc.getline(e.position, e.x1, e.y1, e.x2, e.y2);
+  e.length = cad::PointDistance(e.x1, e.y1, e.x2, e.y2);
+  e.direction = cad::DirectionAngle(e.x1, e.y1, e.x2, e.y2);
+}
+
+void ReadArc(cad::Document& doc, AlignmentElement& e) {
+  e.kind = ElementKind::kArc;
+  doc.getarc(e.position, e.centreX, e.centreY, e.radius, e.startAngle, e.endAngle);
+  e.x1 = cad::PolarX(e.centreX, e.startAngle, e.radius);
+  e.y1 = cad::PolarY(e.centreY, e.startAngle, e.radius);
+  e.x2 = cad::PolarX(e.centreX, e.endAngle, e.radius);
+  e.y2 = cad::PolarY(e.centreY, e.endAngle, e.radius);
+  double sweep = e.endAngle - e.startAngle;
+  if (sweep < 0) sweep += 360;
+  e.length = e.radius * 2 * cad::kPi * (sweep / 360);
+}
+
+}  // namespace
+
+ElementRead ReadElement(cad::Document& doc, cad::Position position, int clothoidAttributeCount) {
+  ElementRead read;
+  AlignmentElement& e = read.element;
+  e.position = position;
+  switch (doc.getkind(position)) {
+    case cad::kKindLine:
+      ReadLine(doc, e);
+      break;
+    case cad::kKindArc:
+      ReadArc(doc, e);
+      break;
+    case cad::kKindGroup:
+      switch (ReadClothoidGroup(doc, position, clothoidAttributeCount, e)) {
+        case ClothoidGroupRead::kRead:
+          break;
+        case ClothoidGroupRead::kNotClothoid:
+          read.refusal = PickRefusal::kNotAnElement;
+          break;
+        case ClothoidGroupRead::kUnusableValues:
+          read.refusal = PickRefusal::kBadClothoid;
+          break;
+      }
+      break;
+    default:
+      read.refusal = PickRefusal::kNotAnElement;
+      break;
+  }
+  if (read.refusal == PickRefusal::kNone && !(e.length > 0))
+    read.refusal = PickRefusal::kZeroLength;
+  if (read.refusal != PickRefusal::kNone) e = AlignmentElement{};
+  return read;
+}
+
+}  // namespace sokuten

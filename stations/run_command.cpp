@@ -1,0 +1,66 @@
+#include "stations/run_command.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "common/host/host_errors.h"
+#include "common/host/interaction.h"
+#include "common/host/message_box.h"
+#include "stations/coordinate_list.h"
+#include "stations/messages.h"
+#include "stations/settings_reading.h"
+#include "stations/special_points.h"
+#include "stations/station_walk.h"
+
+namespace sokuten {
+
+namespace {
+
+void Refuse(SokutenRun& run, const std::string& message) {
+  cad::MsgBox(run.user, message, cad::kOkOnly + cad::kSystemModal);
+}
+
+}  // namespace
+
+void RunCommand(SokutenRun& run) {
+  if (run.alignment.empty()) {
+    Refuse(run, kNoElements);
+    CancelCommand(run);
+  }
+  const auto read = ReadRunSettings(run.forms.form1);
+  if (const auto* refusal = std::get_if<std::string>(&read)) {
+    Refuse(run, *refusal);
+    return;
+  }
+  const RunSettings& settings = std::get<RunSettings>(read);
+  if (run.alignment.totalLength() / settings.stationStep() > kMostStations) {
+    Refuse(run, kTooManyStations);
+    return;
+  }
+
+  cad::Document& doc = run.host.doc;
+  doc.loopend();
+  const double f = cad::LayerPaperScale(doc);
+  if (!(f > 0) || !std::isfinite(f)) {
+    Refuse(run, kBadPaperScale);
+    throw cad::EndProgram{0};
+  }
+  const MarkSizes sizes(f);
+  doc.setmodalscalabletextsize(sizes.text, sizes.text, 0, 0);
+  std::optional<CoordinateList> list;
+  if (run.extras.given(kCoordinateListOption)) list.emplace();
+  CoordinateList* rows = list ? &*list : nullptr;
+  StationWalk(doc, settings, run.alignment, sizes, rows);
+  if (settings.specialPoints) SpecialPointPass(doc, settings, run.alignment, sizes, rows);
+  if (list) run.extras.setOutput(kCoordinateListOption, list->csv());
+  throw cad::EndProgram{0};
+}
+
+void CancelCommand(SokutenRun& run) {
+  run.host.doc.loopend();
+  throw cad::EndProgram{0};
+}
+
+}  // namespace sokuten

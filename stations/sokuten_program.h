@@ -1,0 +1,23 @@
+// 測点, the station marking tool: the program as the runner starts it.
+#pragma once
+
+#include "common/app/session.h"
+#include "stations/run_command.h"
+
+namespace sokuten {
+
+// Message boxes without a title of their own show "測点".
+inline const cad::ProgramInfo kProgram{
+    "sokuten",
+    "測点",
+    {{kCoordinateListOption,
+      "coordinate list to write beside the drawing (CSV, UTF-8): one row per marked station "
+      "and special point in walking order with its label, chainage, x, y (metres) and "
+      "direction (degrees)",
+      true}}};
+
+// Connects to the host, lets the user pick the alignment, shows Form1 and runs the
+// dialogs until the program ends (after the run, on Cancel or on closing the window).
+void SokutenMain(cad::ProgramContext& context);
+
+}  // namespace sokuten
