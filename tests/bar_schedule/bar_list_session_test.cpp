@@ -22,9 +22,9 @@ std::string ReadFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A record line from its text up to "@C": the checksum and the line end added.
+// A record line from its text up to "C": the checksum and the line end added.
 std::string Line(const std::string& body) {
-  return body + "@C" + std::to_string(BvbsChecksum(body + "@C")) + "@\r\n";
+  return body + "C" + std::to_string(BvbsChecksum(body + "C")) + "@\r\n";
 }
 
 cad::ProgramExtras AllFiles() {

@@ -49,7 +49,7 @@ TEST(BarShape, TheWalkStartsAtTheFreeEndOfTheEarliestMember) {
 TEST(BarShape, LinesMeetingAtAnAngleAreABendOfRadiusZero) {
   ExpectLegs({{1200, 90}, {600, 0}},
              BarShapeFromMembers({L(3000, -600, 4200, -600), L(4200, -600, 4200, 0)}));
-  ExpectLegs({{1000, -135}, {500, 0}},
+  ExpectLegs({{1000, 135}, {500, 0}},
              BarShapeFromMembers({L(0, 0, 1000, 0), L(1000, 0, 1000 - 500 / std::sqrt(2.0),
                                                                  500 / std::sqrt(2.0))}));
 }

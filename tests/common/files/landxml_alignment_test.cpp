@@ -63,7 +63,8 @@ void ExpectNear(Point expected, Point actual, const char* what) {
 TEST(AlignmentBuilder, AClothoidLeavingItsOriginEndsWhereTheSeriesSays) {
   AlignmentBuilder b("A");
   b.addClothoid({100000, 0}, 0, kA, kL, true, true, 0);
-  const auto& s = std::get<AlignmentSpiral>(b.build().elements.at(0));
+  const Alignment built = b.build();
+  const auto& s = std::get<AlignmentSpiral>(built.elements.at(0));
   const double X = ClothoidX(100, 50);
   const double Y = ClothoidY(100, 50);
   ExpectNear({100, 0}, s.start, "start");
@@ -79,7 +80,8 @@ TEST(AlignmentBuilder, AClothoidLeavingItsOriginEndsWhereTheSeriesSays) {
 TEST(AlignmentBuilder, AClothoidWalkedTowardItsOriginStartsAtItsRadius) {
   AlignmentBuilder b("A");
   b.addClothoid({0, 0}, 180, kA, kL, false, false, 0);
-  const auto& s = std::get<AlignmentSpiral>(b.build().elements.at(0));
+  const Alignment built = b.build();
+  const auto& s = std::get<AlignmentSpiral>(built.elements.at(0));
   // Bending right from the origin toward -x: the far end lies at (-X, +Y).
   ExpectNear({-ClothoidX(100, 50), ClothoidY(100, 50)}, s.start, "start");
   ExpectNear({0, 0}, s.end, "end");
@@ -180,7 +182,9 @@ TEST(LandXmlReading, WhatIsWrittenIsReadBackElementForElement) {
           EXPECT_NEAR(w.end.x, r.end.x, 1e-6) << i;
           EXPECT_NEAR(w.end.y, r.end.y, 1e-6) << i;
           EXPECT_NEAR(w.staStart, r.staStart, 1e-6) << i;
-          if constexpr (!std::is_same_v<T, AlignmentLine>) EXPECT_EQ(w.rot, r.rot) << i;
+          if constexpr (!std::is_same_v<T, AlignmentLine>) {
+            EXPECT_EQ(w.rot, r.rot) << i;
+          }
         },
         written.elements[i]);
   }
