@@ -26,6 +26,7 @@ bool IsLabelCircle(cad::Document& doc, cad::Position circle, double scale) {
 BarShape ReadBarShape(cad::Document& doc, cad::Position group, double scale) {
   std::vector<BarShapeMember> members;
   bool ring = false;
+  bool polyline = false;
   cad::WalkGroup(doc, group, [&](cad::Position member) {
     switch (doc.getkind(member)) {
       case cad::kKindLine: {
@@ -43,11 +44,16 @@ BarShape ReadBarShape(cad::Document& doc, cad::Position group, double scale) {
       case cad::kKindCircle:
         if (!IsLabelCircle(doc, member, scale)) ring = true;
         break;
+      case cad::kKindPolyline:
+        polyline = true;
+        break;
       default:
         break;
     }
   });
   if (ring) return {{}, "円があり、直線と曲げで表せません"};
+  // The bar-bending tool measures no polyline, so none is part of a bar it made.
+  if (polyline) return {{}, "折れ線（ポリライン）があり、直線と曲げで表せません"};
   return BarShapeFromMembers(members);
 }
 

@@ -9,7 +9,8 @@ namespace morvik {
 
 // Walks the group's own members (groups inside it, the radius marks, are passed
 // over). Lines and arcs are the shape; a yellow circle whose radius has the integer
-// part of 4 × s is the label; any other circle is a shape that has no legs.
+// part of 4 × s is the label; any other circle, and any polyline, is a shape that
+// has no legs and bends.
 // `scale`: s = a / b of the drawing's scale pair.
 BarShape ReadBarShape(cad::Document& doc, cad::Position group, double scale);
 

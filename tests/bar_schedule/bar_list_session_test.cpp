@@ -68,6 +68,25 @@ TEST(MorvikBarLists, TheExampleWritesAllThreeFilesAndLeavesTheHoopOutOfBvbs) {
   EXPECT_EQ(0u, outputs.at(kXlsxOption).find("PK"));  // a zip package
 }
 
+// The bars of this drawing are polylines, which the bar-bending tool never makes:
+// every one is named, and the BVBS file holds no record.
+TEST(MorvikBarLists, BarsDrawnAsPolylinesAreNamedAndLeftOut) {
+  cad::Drawing d = cad::readDrawingFile(kExamples / "bar_groups.json");
+  cad::ProgramExtras extras;
+  extras.setValue(kBvbsOption, "out.abs");
+  const auto run = cad::testing::RunScripted(
+      kProgram, MorvikMain, &d,
+      "click 実行\nselect window -500,-2000 20000,7000\nclick アルファベット順\nok\nok\n"
+      "point 22000,7000\n",
+      &extras);
+  ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
+  EXPECT_NE(std::string::npos,
+            run.transcript.find("BVBS ファイルに書きません。\\nB1：折れ線（ポリライン）があり、"
+                                "直線と曲げで表せません\\nB2："))
+      << run.transcript;
+  EXPECT_EQ("", extras.outputs().at(kBvbsOption));
+}
+
 TEST(MorvikBarLists, NothingIsHandedOverWhenThePlacementIsCancelled) {
   cad::Drawing d = cad::readDrawingFile(kExamples / "bent_bars.json");
   cad::ProgramExtras extras = AllFiles();
