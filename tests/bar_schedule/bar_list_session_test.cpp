@@ -8,6 +8,7 @@
 
 #include "bar_schedule/bvbs_record.h"
 #include "bar_schedule/morvik_program.h"
+#include "common/app/program_runner.h"
 #include "common/files/drawing_file.h"
 #include "tests/support/scripted_session.h"
 
@@ -123,6 +124,30 @@ TEST(MorvikBarLists, UnusableOptionValuesAreRefusedBeforeAnything) {
         << c.option;
     EXPECT_TRUE(extras.outputs().empty());
   }
+}
+
+// From the command line: one file that cannot be written (its folder does not exist)
+// and neither the drawing nor any other bar list is written.
+TEST(MorvikBarLists, AnUnwritablePathWritesNothingAtAll) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("morvik_bar_lists_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string drawing = (kExamples / "bent_bars.json").string();
+  const std::string script = (kExamples / "bar_lists.session").string();
+  const std::string out = (folder / "out.json").string();
+  const std::string csv = (folder / "out.csv").string();
+  const std::string abs = (folder / "out.abs").string();
+  const char* argv[] = {"morvik", "--drawing", drawing.c_str(), "--script", script.c_str(),
+                        "--out", out.c_str(), "--csv", csv.c_str(), "--xlsx",
+                        "/nonexistent-folder/out.xlsx", "--bvbs", abs.c_str()};
+  testing::internal::CaptureStderr();
+  const int status = cad::RunProgram(kProgram, MorvikMain, 13, argv);
+  const std::string error = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(cad::kExitBadFile, status);
+  EXPECT_NE(std::string::npos, error.find("/nonexistent-folder/out.xlsx: cannot create a file"))
+      << error;
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
