@@ -1,5 +1,7 @@
 #include "bar_schedule/drawing_steps.h"
 
+#include "bar_schedule/bar_list_files.h"
+#include "bar_schedule/bar_list_xlsx.h"
 #include "bar_schedule/column_layout.h"
 #include "bar_schedule/draw_schedule.h"
 #include "bar_schedule/messages.h"
@@ -38,9 +40,25 @@ void RunDrawingSteps(MorvikRun& run) {
   const std::optional<std::int32_t> scale = ScheduleScale(a, b);
   if (!scale) EndWithMessage(run, BadScaleMessage(a, b));
 
+  // The bar list files are made before the placement so that bars left out of the
+  // BVBS file are named first; they are handed over only once the table is drawn.
+  BarListFiles files;
+  if (run.extras != nullptr) {
+    try {
+      files = BuildBarListFiles(run, *run.extras);
+    } catch (const XlsxError& e) {
+      cad::MsgBox(run.user, std::string(kXlsxFailed) + "\n" + e.what(), cad::kOkOnly);
+      throw cad::EndProgram{1};
+    }
+    if (!files.leftOut.empty()) {
+      cad::MsgBox(run.user, LeftOutBarsMessage(files.leftOut), cad::kOkOnly + cad::kSystemModal);
+    }
+  }
+
   const cad::Point corner = PickPlacementPoint(run);
   const ColumnLayout layout = BuildColumnLayout(*scale, corner.x);
   DrawSchedule(doc, layout, corner.y, run.records, run.useSiWording, run.orderText);
+  if (run.extras != nullptr) HandOverBarListFiles(std::move(files), *run.extras);
   throw cad::EndProgram{0};
 }
 

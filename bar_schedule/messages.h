@@ -15,6 +15,8 @@ inline constexpr const char* kUnschedulableHeading =
     "鉄筋表は作図せずに終了します。データを修正してから実行し直してください。";
 inline constexpr const char* kOrderCountMismatch =
     "作図順の記号の数が合わないため、読み込めません。";
+inline constexpr const char* kXlsxFailed =
+    "XLSX ファイルを作成できませんでした。鉄筋表は作図せずに終了します。";
 inline constexpr const char* kOrderMarksSkipped =
     "次の記号は検出記号にないか重複しているため、作図順に入れませんでした。";
 

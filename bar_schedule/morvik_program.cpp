@@ -4,11 +4,18 @@
 #include "bar_schedule/main_window.h"
 #include "bar_schedule/morvik_run.h"
 #include "common/forms/event_loop.h"
+#include "common/host/host_errors.h"
+#include "common/host/message_box.h"
 
 namespace morvik {
 
 void MorvikMain(cad::ProgramContext& context) {
+  if (const auto problem = BarListOptionProblem(context.extras)) {
+    cad::MsgBox(context.user, *problem, cad::kOkOnly);
+    throw cad::EndProgram{1};
+  }
   MorvikRun run(cad::ConnectToHost(context.objects, context.user), context.user);
+  run.extras = &context.extras;
   BuildMainWindow(run);
   BuildAboutBox(run);
   BuildDrawingOrderDialog(run);

@@ -7,6 +7,7 @@
 
 #include "bar_schedule/record_ordering.h"
 #include "bar_schedule/schedule_record.h"
+#include "common/app/session.h"
 #include "common/forms/form.h"
 #include "common/host/connection.h"
 #include "common/host/user_side.h"
@@ -40,6 +41,7 @@ struct MorvikRun {
   std::string orderText;
   DrawingOrderWindows windows;
   MorvikForms forms;
+  cad::ProgramExtras* extras = nullptr;  // the program's options; nullptr: none given
 };
 
 }  // namespace morvik

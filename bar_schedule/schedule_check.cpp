@@ -32,7 +32,12 @@ std::vector<std::string> UnschedulableBars(const std::vector<ScheduleRecord>& re
 }
 
 std::string UnschedulableBarsMessage(const std::vector<std::string>& lines, std::size_t maxLines) {
-  std::string message = kUnschedulableHeading;
+  return BarLinesMessage(kUnschedulableHeading, lines, maxLines);
+}
+
+std::string BarLinesMessage(const std::string& heading, const std::vector<std::string>& lines,
+                            std::size_t maxLines) {
+  std::string message = heading;
   for (std::size_t i = 0; i < lines.size() && i < maxLines; ++i) message += "\n" + lines[i];
   if (lines.size() > maxLines) {
     message += "\nほか " + std::to_string(lines.size() - maxLines) + " 件";

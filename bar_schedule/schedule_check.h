@@ -23,6 +23,10 @@ std::vector<std::string> UnschedulableBars(const std::vector<ScheduleRecord>& re
 std::string UnschedulableBarsMessage(const std::vector<std::string>& lines,
                                      std::size_t maxLines = 20);
 
+// A heading followed by one line per bar; after `maxLines` lines the rest are counted.
+std::string BarLinesMessage(const std::string& heading, const std::vector<std::string>& lines,
+                            std::size_t maxLines = 20);
+
 // The scale factor of the drawing's pair: a / b rounded to a whole number, halves to
 // even; std::nullopt unless it lies in 1..32767.
 std::optional<std::int32_t> ScheduleScale(std::int32_t a, std::int32_t b);

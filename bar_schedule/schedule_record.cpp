@@ -61,6 +61,7 @@ void ReadScheduleRecord(cad::HostConnection& host, cad::Position group,
   if (name != cad::kAttrSymbol) return;
 
   ScheduleRecord& record = records.emplace_back();
+  record.group = group;
   record.symbol = value;
   if (value.empty()) Fault(record, cad::kAttrSymbol, value);
   record.number1 = ReadInteger(doc, group, cad::kAttrNumber1, Presence::Required, record);

@@ -29,6 +29,7 @@ struct ScheduleRecord {
   std::int16_t welds = 0;  // pressure-welded joints per bar, 0: none
   bool hasError = false;
   std::vector<RecordFault> faults;  // why hasError is set
+  cad::Position group = 0;  // the bar group read, for the bar shape of a bar list
 };
 
 // The bar mark: symbol followed by symbol2.
