@@ -155,8 +155,8 @@ TEST(SokutenSession, RefusedFieldsKeepTheDialog) {
 
 TEST(SokutenSession, AnUnusablePaperScaleDrawsNothing) {
   cad::Drawing d = testing::MakeExampleAlignment().drawing;
-  d.layers[0].scaleA = 1;
-  d.layers[0].scaleB = 0;
+  d.layers[0].scaleA = -1;  // a layer scale pair the file format allows
+  d.layers[0].scaleB = 1;
   const auto run = RunSokuten(d, Picks({1}) + "click 実行\nok\n");
   ASSERT_EQ(cad::kExitOk, run.result.outcome.status) << run.result.outcome.error;
   EXPECT_TRUE(Contains(run.result.transcript, "note: loopend\nmessage box [測点] " +
