@@ -11,6 +11,7 @@
 #include "common/drawing/drawing.h"
 #include "common/host/document.h"
 #include "common/host/host_errors.h"
+#include "common/host/pick_index.h"
 #include "common/host/user_side.h"
 
 namespace cad {
@@ -177,6 +178,9 @@ class DrawingHost : public Application, public Document, public ObjectModel {
   // The top-level entity nearest to a touched point; nothing within the tolerance.
   std::optional<Handle> pickNearest(const TouchAnswer& answer) const;
   std::vector<Handle> windowSelection(Point corner1, Point corner2) const;
+  // Tells the pick index that an entity was added, changed or removed: the top-level
+  // entity holding `handle` (itself at the top level) is searched afresh.
+  void reshaped(Handle handle);
   // The top-level entities an answer of the user names, or why it names nothing.
   std::optional<Handle> touched(const TouchAnswer& answer, std::string& why) const;
   std::optional<std::vector<Handle>> selected(const SelectionAnswer& answer,
@@ -202,6 +206,9 @@ class DrawingHost : public Application, public Document, public ObjectModel {
   std::optional<Point> cursorPoint_;
   std::vector<PointMark> pointMarks_;
   std::vector<Point> intersections_;
+  // A cache over the drawing, kept up to date by reshaped(); searching it is not a
+  // change of the host's state.
+  mutable PickIndex pickIndex_;
 };
 
 template <class S>
