@@ -11,7 +11,11 @@ constexpr Position kFirstPosition = 1001;
 }  // namespace
 
 DrawingHost::DrawingHost(Drawing& drawing, UserSide& user)
-    : drawing_(drawing), user_(user), nextPosition_(kFirstPosition), pickIndex_(drawing) {}
+    : drawing_(drawing), user_(user), nextPosition_(kFirstPosition), pickIndex_(drawing) {
+  user_.showHost(this);
+}
+
+DrawingHost::~DrawingHost() { user_.showHost(nullptr); }
 
 Position DrawingHost::positionOf(Handle handle) {
   if (!drawing_.contains(handle)) {
@@ -64,6 +68,7 @@ void DrawingHost::misuse(const char* op, const std::string& what) const {
 }
 
 void DrawingHost::reshaped(Handle handle) {
+  ++revision_;
   pickIndex_.changed(drawing_.contains(handle) ? drawing_.topLevelOf(handle) : 0);
 }
 

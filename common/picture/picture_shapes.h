@@ -1,5 +1,6 @@
-// What each entity looks like in a picture: strokes, circles, arcs, filled shapes and
-// labels in drawing coordinates, with the fixed looks of arrows, marks and dimensions.
+// What each entity looks like in a picture or on screen: strokes, circles, arcs, filled
+// shapes and labels in drawing coordinates, with the fixed looks of arrows, marks,
+// dimensions and pens. The SVG picture and the window both draw from these.
 #pragma once
 
 #include <array>
@@ -54,6 +55,16 @@ struct Looks {
   static constexpr double kTickHalfLength = 1.0;
   static constexpr double kDimensionTextGap = 1.0;
 };
+
+// How a pen draws, in stroke units (a unit is the thinnest line of the picture or view).
+struct PenLook {
+  double width = 1;
+  std::vector<double> dashes;  // dash and gap lengths; empty for a solid line
+};
+
+// Width codes 1, 2, 3, 4 and up are 1, 2, 3, 4 units, codes below 1 are 1; style 0 is
+// solid, every other style dashed 8 units on, 4 off.
+PenLook penLook(const Pen& pen);
 
 // The pieces of one entity that is not a group, in drawing coordinates. `scale` is
 // the drawing's s = a / b, which sizes fixed texts and the fixed looks.
