@@ -39,13 +39,6 @@ struct Extent {
   }
 };
 
-// Pieces with a coordinate that is not a number are left out of the picture.
-bool drawable(const Piece& piece) {
-  const auto bounds = picture::boundsOf(piece);
-  return std::all_of(bounds.begin(), bounds.end(),
-                     [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); });
-}
-
 class SvgWriter {
  public:
   SvgWriter(const Drawing& drawing, std::ostream& out) : drawing_(drawing), out_(out) {}
@@ -56,7 +49,7 @@ class SvgWriter {
     for (Handle h : drawing_.allInOrder()) {
       auto& pieces = pieces_[h];
       for (Piece& piece : picture::piecesOf(drawing_.at(h).shape, drawing_, scale)) {
-        if (!drawable(piece)) continue;
+        if (!picture::drawable(piece)) continue;
         for (Point p : picture::boundsOf(piece)) extent.add(p);
         pieces.push_back(std::move(piece));
       }

@@ -46,6 +46,7 @@ class Control {
   bool enabled = true;
   bool visible = true;
   bool listOnly = false;
+  bool cancel = false;  // a command button the Escape key presses
   std::vector<std::string> items;  // combo box list
   int listIndex = -1;
   int min = 0, max = 32767, smallChange = 1, largeChange = 1;  // scroll bar range

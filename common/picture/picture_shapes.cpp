@@ -136,6 +136,12 @@ PenLook penLook(const Pen& pen) {
   return look;
 }
 
+bool drawable(const Piece& piece) {
+  const auto bounds = boundsOf(piece);
+  return std::all_of(bounds.begin(), bounds.end(),
+                     [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+}
+
 double scaleFactor(const Drawing& drawing) {
   const double s = drawingScale(drawing);
   return s > 0 ? s : 1;

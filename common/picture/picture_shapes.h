@@ -73,6 +73,10 @@ std::vector<Piece> piecesOf(const Shape& shape, const Drawing& drawing, double s
 // Points that bound a piece (an arc's ends and the quarter points it passes, a text's box).
 std::vector<Point> boundsOf(const Piece& piece);
 
+// Whether every coordinate of the piece is a number: pieces that are not are left out
+// of pictures and views.
+bool drawable(const Piece& piece);
+
 // The drawing's scale factor s = a / b (drawingScale), or 1 where it is not positive,
 // so that a picture always has a size to draw the fixed looks at.
 double scaleFactor(const Drawing& drawing);
