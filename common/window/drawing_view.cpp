@@ -61,6 +61,14 @@ void DrawingView::zoomToFit() {
   update();
 }
 
+void DrawingView::showAt(Point centre, double zoom) {
+  view_.size = size();
+  view_.centre = centre;
+  view_.zoom = zoom;
+  fitted_ = true;
+  update();
+}
+
 void DrawingView::zoomAt(QPointF anchor, double factor) {
   const Point fixed = view_.toDrawing(anchor);
   view_.zoom *= factor;

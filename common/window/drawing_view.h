@@ -33,6 +33,8 @@ class DrawingView : public QWidget {
   // The pick tolerance of a click: a few pixels, in drawing units at the current zoom.
   double clickTolerance() const;
   void zoomToFit();
+  // Shows the drawing point `centre` at the view's centre, `zoom` pixels per unit.
+  void showAt(Point centre, double zoom);
   // Zooms by `factor` keeping the drawing point under `anchor` (pixels) in place.
   void zoomAt(QPointF anchor, double factor);
 

@@ -1,10 +1,14 @@
 #include "common/window/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFont>
 #include <QStatusBar>
 #include <QToolBar>
 
 namespace cad::window {
+
+void useSuiteFont() { QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK JP"), 10)); }
 
 MainWindow::MainWindow()
     : view_(new DrawingView(this)),

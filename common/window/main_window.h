@@ -10,6 +10,9 @@
 
 namespace cad::window {
 
+// The application font of every window of the suite: a CJK font for the Japanese texts.
+void useSuiteFont();
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
 

@@ -3,7 +3,6 @@
 #include "common/window/window_front_end.h"
 
 #include <QApplication>
-#include <QFont>
 #include <cstdlib>
 
 #include "common/window/window_user.h"
@@ -18,8 +17,7 @@ class QtWindowFrontEnd : public WindowFrontEnd {
     if (!QApplication::instance()) {
       arguments_[0] = name_.data();
       application_ = std::make_unique<QApplication>(argumentCount_, arguments_);
-      // Japanese texts in dialogs and in the drawing alike.
-      QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK JP"), 10));
+      window::useSuiteFont();
     }
     user_ = std::make_unique<window::WindowUser>(settings);
   }

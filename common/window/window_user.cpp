@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QMetaObject>
 #include <filesystem>
@@ -81,6 +82,7 @@ void WindowUser::waitFor(WaitKind kind, const std::function<bool()>& answered) {
     QEventLoop loop;
     QEventLoop* outer = loop_;
     loop_ = &loop;
+    ++waitsBegun_;
     QMetaObject::invokeMethod(this, [this, kind] { emit waiting(kind); }, Qt::QueuedConnection);
     while (!answered() && !endRequested_) loop.exec();
     loop_ = outer;
@@ -200,7 +202,7 @@ void WindowUser::formShown(const Form& form) {
   window->sync();
   window->show();
   if (first) window->place(static_cast<int>(dialogs_.size()) - 1);
-  window->raise();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
 }
 
 void WindowUser::formHidden(const Form& form) {
@@ -240,14 +242,18 @@ bool WindowUser::allowClose() {
   ask.setEscapeButton(cancel);
   ask.exec();
   if (ask.clickedButton() != save && ask.clickedButton() != discard) return false;
+  endProgram(save != nullptr && ask.clickedButton() == save);
+  return false;
+}
+
+void WindowUser::endProgram(bool keepDrawing) {
   endRequested_ = true;
-  keepDrawing_ = save != nullptr && ask.clickedButton() == save;
+  keepDrawing_ = keepDrawing;
   if (record_.transcript()) {
     record_.transcript()->note(keepDrawing_ ? "the window was closed; the drawing is saved as it stands"
                                             : "the window was closed; the drawing is not saved");
   }
   wake();
-  return false;
 }
 
 void WindowUser::finish(const std::string& outcome, bool waitForClose) {

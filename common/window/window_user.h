@@ -38,6 +38,12 @@ class WindowUser : public QObject, public UserSide {
   // False when the person closed the window during the run and chose not to save.
   bool keepsDrawing() const { return keepDrawing_; }
   bool closedDuringRun() const { return endRequested_; }
+  // Whether the program waits for the person now, and how many waits have begun.
+  bool isWaiting() const { return loop_ != nullptr; }
+  int waitsBegun() const { return waitsBegun_; }
+  // Ends the program at its wait, as closing the window does; `keepDrawing` says
+  // whether the drawing is then saved as it stands.
+  void endProgram(bool keepDrawing);
   // After the run: forgets the program's dialogs, shows `outcome` in the prompt line
   // and, when `waitForClose`, waits until the person closes the window.
   void finish(const std::string& outcome, bool waitForClose);
@@ -80,6 +86,7 @@ class WindowUser : public QObject, public UserSide {
   QMessageBox* box_ = nullptr;
   std::map<const Form*, std::unique_ptr<DialogWindow>> dialogs_;
   std::deque<DialogAction> actions_;  // given by the person, not yet taken by the program
+  int waitsBegun_ = 0;
   bool endRequested_ = false;
   bool keepDrawing_ = true;
   bool ended_ = false;
