@@ -57,8 +57,11 @@ std::string messageBoxAnswer(std::string_view line) {
   else throw std::invalid_argument("no button \"" + std::string(answer) + "\"");
   if (buttons == std::string_view::npos || buttons < titleEnd) return word;
   const std::string_view text = line.substr(titleEnd + 2, buttons - titleEnd - 2);
-  // A backslash could stand for itself or start a line break: such a text is not checked.
-  if (text.find('\\') != std::string_view::npos) return word;
+  // The transcript writes a line break as \n; a text with a backslash of its own could
+  // not be told apart, so it is not checked.
+  for (std::size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at + 2)) {
+    if (at + 1 == text.size() || text[at + 1] != 'n') return word;
+  }
   return word + " " + quoteScriptText(fromOneLine(text));
 }
 
