@@ -57,6 +57,7 @@ TEST_F(WindowSession, BrenlowLeaderArrowsByMouseGiveTheScriptsDrawing) {
   driver.point({1290, 455});
   driver.then(WaitKind::Selection, "look at the picked line and the root mark", [&] {
     EXPECT_EQ("鉄筋要素を選択してください。", driver.mainWindow().prompt().toStdString());
+    driver.view().zoomToFit();
     testing::screenshot("brenlow_main_window", driver.mainWindow());
   });
   driver.selectWindow({100, 50}, {1140, 560});
@@ -86,6 +87,12 @@ TEST_F(WindowSession, MorvikGivenOrderByMouseGivesTheScriptsDrawing) {
   driver.then(WaitKind::Dialog, "look at the main window", [&] {
     testing::screenshot("morvik_form1", *driver.user().dialogWindow("Form1"));
   });
+  driver.clickBackground("Form1", Qt::ShiftModifier);
+  driver.then(WaitKind::Dialog, "look at the About box", [&] {
+    ASSERT_NE(driver.user().dialogWindow("Form2"), nullptr);
+    testing::screenshot("morvik_form2", *driver.user().dialogWindow("Form2"));
+  });
+  driver.click("Form2.Command1");
   driver.click("Form1.Option1(1)");
   driver.click("Form1.Command1");
   driver.selectWindow({-500, -2000}, {20000, 7000});
@@ -154,6 +161,7 @@ TEST_F(WindowSession, PellickCreatesABarByMouseAndKeyboard) {
   driver.then(WaitKind::Dialog, "look at the check window", [&] {
     EXPECT_EQ("24", driver.widget<QLabel>("Form5.Label4")->text().toStdString());
     testing::screenshot("pellick_form5", *driver.user().dialogWindow("Form5"));
+    driver.view().zoomToFit();
     testing::screenshot("pellick_main_window", driver.mainWindow());
   });
   driver.click("Form5.Command1");
