@@ -181,11 +181,7 @@ QWidget* DialogWindow::widgetFor(const Control& c) {
     case ControlKind::TextBox: {
       auto* edit = new QLineEdit;
       edit->setMinimumWidth(90);
-      connect(edit, &QLineEdit::editingFinished, this, [this, &c, edit] {
-        if (edit->text().toStdString() != c.text()) {
-          act(DialogAction::Verb::Type, c, edit->text().toStdString());
-        }
-      });
+      takeTyping(*edit, c);
       widget = edit;
       break;
     }
@@ -199,13 +195,7 @@ QWidget* DialogWindow::widgetFor(const Control& c) {
           act(DialogAction::Verb::Pick, c, c.items[static_cast<std::size_t>(index)]);
         }
       });
-      if (combo->lineEdit()) {
-        connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, &c, combo] {
-          if (combo->currentText().toStdString() != c.text()) {
-            act(DialogAction::Verb::Type, c, combo->currentText().toStdString());
-          }
-        });
-      }
+      if (combo->lineEdit()) takeTyping(*combo->lineEdit(), c);
       widget = combo;
       break;
     }
@@ -244,6 +234,14 @@ QWidget* DialogWindow::widgetFor(const Control& c) {
   }
   bound_.push_back({&c, widget});
   return widget;
+}
+
+void DialogWindow::takeTyping(QLineEdit& edit, const Control& c) {
+  connect(&edit, &QLineEdit::editingFinished, this, [this, &c, &edit] {
+    if (edit.text().toStdString() != c.text()) {
+      act(DialogAction::Verb::Type, c, edit.text().toStdString());
+    }
+  });
 }
 
 void DialogWindow::sync() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLineEdit>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ class DialogWindow : public QDialog {
   };
 
   QWidget* widgetFor(const Control& control);
+  // A text typed into the box reaches the program when Return is pressed or the box is left.
+  void takeTyping(QLineEdit& edit, const Control& control);
   // Lays out the controls that sit in `container` (a frame's name, empty for the form).
   void layOut(QWidget* parent, const std::string& container);
   void act(DialogAction::Verb verb, const Control& control, std::string argument = {});

@@ -129,10 +129,7 @@ void DrawingView::mouseMoveEvent(QMouseEvent* event) {
   }
   const Point at = view_.toDrawing(event->position());
   emit cursorMoved(at);
-  if (tool_) {
-    tool_->mouseMoved(*event, at);
-    update();
-  }
+  if (tool_ && tool_->mouseMoved(*event, at)) update();
 }
 
 void DrawingView::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #include "common/window/pick_tools.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cad::window {
 
@@ -14,7 +15,11 @@ std::optional<Handle> TouchTool::near(Point at) const {
   return view_.host()->entityNear(at, view_.clickTolerance());
 }
 
-void TouchTool::mouseMoved(const QMouseEvent&, Point at) { hovered_ = near(at); }
+bool TouchTool::mouseMoved(const QMouseEvent&, Point at) {
+  const std::optional<Handle> before = hovered_;
+  hovered_ = near(at);
+  return hovered_ != before;
+}
 
 void TouchTool::mouseReleased(const QMouseEvent& event, Point at) {
   if (event.button() != Qt::LeftButton) return;
@@ -44,11 +49,12 @@ void SelectTool::mousePressed(const QMouseEvent& event, Point at) {
   dragging_ = false;
 }
 
-void SelectTool::mouseMoved(const QMouseEvent& event, Point at) {
-  if (!pressedAt_) return;
+bool SelectTool::mouseMoved(const QMouseEvent& event, Point at) {
+  if (!pressedAt_) return false;
   const QPointF d = event.position() - *pressedAt_;
   if (std::hypot(d.x(), d.y()) > kDragPixels) dragging_ = true;
   dragTo_ = at;
+  return dragging_;
 }
 
 void SelectTool::mouseReleased(const QMouseEvent& event, Point at) {

@@ -18,7 +18,7 @@ class TouchTool : public ViewTool {
   TouchTool(const DrawingView& view, std::function<void(Handle)> answer,
             std::function<void(const std::string&)> refuse)
       : view_(view), answer_(std::move(answer)), refuse_(std::move(refuse)) {}
-  void mouseMoved(const QMouseEvent& event, Point at) override;
+  bool mouseMoved(const QMouseEvent& event, Point at) override;
   void mouseReleased(const QMouseEvent& event, Point at) override;
   std::vector<Handle> picked() const override;
   const char* hint() const override;
@@ -50,7 +50,7 @@ class SelectTool : public ViewTool {
   SelectTool(const DrawingView& view, std::function<void(SelectionAnswer)> answer)
       : view_(view), answer_(std::move(answer)) {}
   void mousePressed(const QMouseEvent& event, Point at) override;
-  void mouseMoved(const QMouseEvent& event, Point at) override;
+  bool mouseMoved(const QMouseEvent& event, Point at) override;
   void mouseReleased(const QMouseEvent& event, Point at) override;
   bool keyPressed(const QKeyEvent& event) override;
   void paintOver(QPainter& painter, const ViewTransform& view) override;

@@ -18,7 +18,8 @@ class ViewTool {
   virtual ~ViewTool() = default;
   // A mouse button went down, the mouse moved, a button came up; `at` in drawing units.
   virtual void mousePressed(const QMouseEvent& /*event*/, Point /*at*/) {}
-  virtual void mouseMoved(const QMouseEvent& /*event*/, Point /*at*/) {}
+  // Returns whether what the tool shows changed, so that the view repaints.
+  virtual bool mouseMoved(const QMouseEvent& /*event*/, Point /*at*/) { return false; }
   virtual void mouseReleased(const QMouseEvent& /*event*/, Point /*at*/) {}
   // Returns whether the tool took the key.
   virtual bool keyPressed(const QKeyEvent& /*event*/) { return false; }

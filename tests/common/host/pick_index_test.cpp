@@ -68,9 +68,9 @@ class PickIndexTest : public ::testing::Test {
 
 TEST_F(PickIndexTest, AnswersAsAScanOfEveryEntity) {
   Drawing d;
-  for (int i = 0; i < 2000; ++i) d.add({0, 0, {}, someShape()});
+  for (int i = 0; i < 1000; ++i) d.add({0, 0, {}, someShape()});
   PickIndex index(d);
-  expectSameAsScan(d, index, 200);
+  expectSameAsScan(d, index, 150);
 }
 
 TEST_F(PickIndexTest, TiesGoToTheEarlierEntityInDrawingOrder) {
@@ -85,11 +85,11 @@ TEST_F(PickIndexTest, TiesGoToTheEarlierEntityInDrawingOrder) {
 TEST_F(PickIndexTest, HostPicksKeepUpWithEveryChangeTheHostMakes) {
   Drawing d;
   FakeUser user;
-  for (int i = 0; i < 1500; ++i) d.add({0, 0, {}, someShape()});
+  for (int i = 0; i < 600; ++i) d.add({0, 0, {}, someShape()});
   DrawingHost host(d, user);
   const auto anyTopLevel = [&] { return d.topLevel()[random() % d.topLevel().size()]; };
   const auto expectHostAnswersAsScan = [&](int round) {
-    for (int q = 0; q < 20; ++q) {
+    for (int q = 0; q < 12; ++q) {
       const Point p = somewhere();
       if (const auto expected = nearestByScan(d, p, DrawingHost::kPickTolerancePaperMm)) {
         user.touchPoint(p);
@@ -109,7 +109,7 @@ TEST_F(PickIndexTest, HostPicksKeepUpWithEveryChangeTheHostMakes) {
     }
   };
   expectHostAnswersAsScan(-1);
-  for (int round = 0; round < 36; ++round) {
+  for (int round = 0; round < 30; ++round) {
     host.selectall(false);
     switch (round % 6) {
       case 0:

@@ -50,20 +50,18 @@ TEST(TranscriptReplay, AScriptedSessionsTranscriptPlaysTheSameAnswers) {
   std::istringstream script(
       "touch 700,420\npoint -1.5,2e-3\nselect window 0,0 10,10\nyes \"続けますか\"\n");
   std::ostringstream console;
+  const auto play = [&](std::istream& answers, Transcript& transcript) {
+    ScriptedUser user(answers, "s.txt", false, console, &transcript);
+    user.touch();
+    user.point();
+    user.selection();
+    user.messageBox("続けますか", kYesNo, "t");
+  };
   Transcript transcript;
-  ScriptedUser first(script, "s.txt", false, console, &transcript);
-  first.touch();
-  first.point();
-  first.selection();
-  first.messageBox("続けますか", kYesNo, "t");
-
+  play(script, transcript);
   std::istringstream replay(scriptFromTranscript(transcript.text(), "t.txt"));
   Transcript again;
-  ScriptedUser second(replay, "r.txt", false, console, &again);
-  second.touch();
-  second.point();
-  second.selection();
-  second.messageBox("続けますか", kYesNo, "t");
+  play(replay, again);
   EXPECT_EQ(transcript.text(), again.text());
 }
 
