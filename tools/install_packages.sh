@@ -2,7 +2,8 @@
 # Installs the Debian packages the suite builds with, when any is missing (needs root).
 set -euo pipefail
 packages=(cmake make g++ pkgconf libgtest-dev nlohmann-json3-dev libcli11-dev libbenchmark-dev
-          libxlsxwriter-dev libpugixml-dev libxml2-utils python3-openpyxl)
+          libxlsxwriter-dev libpugixml-dev libxml2-utils python3-openpyxl
+          qt6-base-dev fonts-noto-cjk xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

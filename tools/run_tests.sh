@@ -7,7 +7,9 @@ build=build
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [[ "${1:-}" == "--sanitize" ]]; then
   build=build-sanitize
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON)
+  # The window (Qt) is left out here: it is checked in the plain build, this keeps the
+  # second build short on two cores and proves the suite builds without Qt.
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON -DSUITE_WINDOW=OFF)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi

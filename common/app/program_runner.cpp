@@ -15,6 +15,8 @@
 #include "common/user/scripted_user.h"
 #include "common/user/session_script.h"
 #include "common/user/transcript.h"
+#include "common/user/transcript_replay.h"
+#include "common/window/window_front_end.h"
 
 namespace cad {
 
@@ -25,6 +27,8 @@ struct Options {
   std::string out;
   std::string svg;
   std::string script;
+  std::string replay;
+  bool window = false;
   std::string transcript;
   std::string hostVersion;
   bool overwriteInput = false;
@@ -46,7 +50,8 @@ std::optional<std::string> checkPaths(const ProgramInfo& info, const Options& o)
     return "--out names the input drawing; add --overwrite-input to replace it";
   }
   if (samePath(o.svg, o.drawing) || samePath(o.transcript, o.drawing) ||
-      samePath(o.script, o.out) || samePath(o.script, o.svg) || samePath(o.script, o.transcript)) {
+      samePath(o.script, o.out) || samePath(o.script, o.svg) || samePath(o.script, o.transcript) ||
+      samePath(o.replay, o.out) || samePath(o.replay, o.svg) || samePath(o.replay, o.transcript)) {
     return "an output file names an input file";
   }
   std::vector<std::string> outputs{o.out, o.svg, o.transcript};
@@ -66,14 +71,23 @@ std::optional<std::string> checkPaths(const ProgramInfo& info, const Options& o)
   return std::nullopt;
 }
 
-// The whole script, every line checked before the program starts.
-std::string readScript(const std::string& path) {
+// The whole script, every line checked before the program starts; a transcript
+// to replay is first turned into the script of its answers.
+std::string readScript(const std::string& path, bool transcript) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot open the script");
+  if (!in) throw std::runtime_error(path + ": cannot open the " + (transcript ? "transcript" : "script"));
   std::ostringstream text;
   text << in.rdbuf();
-  checkScriptText(text.str(), path);
-  return text.str();
+  const std::string script = transcript ? scriptFromTranscript(text.str(), path) : text.str();
+  checkScriptText(script, path);
+  return script;
+}
+
+// What the window shows in its prompt line when the run is over.
+std::string windowOutcome(const SessionOutcome& outcome, bool saved, const std::string& out) {
+  if (!outcome.error.empty()) return "中断しました（図面は保存していません）: " + outcome.error;
+  if (saved && !out.empty()) return "終了しました。図面を保存しました: " + out;
+  return "終了しました。図面は保存していません。";
 }
 
 }  // namespace
@@ -87,8 +101,16 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
       ->check(CLI::ExistingFile);
   cli.add_option("--out", o.out, "where to save the resulting drawing");
   cli.add_option("--svg", o.svg, "where to write the picture of the resulting drawing");
-  cli.add_option("--script", o.script, "session script; without it, actions are read from the terminal")
-      ->check(CLI::ExistingFile);
+  CLI::Option* script =
+      cli.add_option("--script", o.script, "session script; without it, actions are read from the terminal")
+          ->check(CLI::ExistingFile);
+  CLI::Option* replay =
+      cli.add_option("--replay", o.replay, "a transcript whose answers are played as a session script")
+          ->check(CLI::ExistingFile)
+          ->excludes(script);
+  cli.add_flag("--window", o.window, "a desktop window: the user picks and answers with mouse and keyboard")
+      ->excludes(script)
+      ->excludes(replay);
   cli.add_option("--transcript", o.transcript, "where to write everything shown to the user");
   cli.add_option("--host-version", o.hostVersion, "host version text the drawing host reports");
   cli.add_flag("--overwrite-input", o.overwriteInput, "allow --out to replace the input drawing");
@@ -120,18 +142,39 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
       drawing = readDrawingFile(o.drawing);
       if (!o.hostVersion.empty()) drawing->hostVersion = o.hostVersion;
     }
-    if (!o.script.empty()) scriptText.str(readScript(o.script));
+    if (!o.script.empty()) scriptText.str(readScript(o.script, false));
+    if (!o.replay.empty()) scriptText.str(readScript(o.replay, true));
   } catch (const std::exception& e) {
     std::cerr << info.name << ": " << e.what() << "\n";
     return kExitBadFile;
   }
 
   Transcript transcript;
-  const bool interactive = o.script.empty();
-  std::istream& input = interactive ? std::cin : scriptText;
-  ScriptedUser user(input, interactive ? std::string("<stdin>") : o.script, interactive, std::cout,
-                    &transcript);
+  std::unique_ptr<WindowFrontEnd> window;
+  if (o.window) {
+    std::string why;
+    window = openWindowFrontEnd(
+        {info.name, o.drawing, o.out, drawing ? &*drawing : nullptr, &transcript}, why);
+    if (!window) {
+      std::cerr << info.name << ": --window: " << why << "\n";
+      return kExitUsage;
+    }
+  }
+  const bool scripted = !o.script.empty() || !o.replay.empty();
+  std::istream& input = scripted ? scriptText : std::cin;
+  ScriptedUser terminal(input, scripted ? (o.script.empty() ? o.replay : o.script) : "<stdin>",
+                        !scripted, std::cout, &transcript);
+  UserSide& user = window ? window->user() : terminal;
   const SessionOutcome outcome = RunSession(info, body, drawing ? &*drawing : nullptr, user, &extras);
+  const bool keep = outcome.saveDrawing() && (!window || window->keepsDrawing());
+  // The window stays open on the result until the person closes it.
+  struct FinishWindow {
+    WindowFrontEnd* window;
+    std::string outcome;
+    ~FinishWindow() {
+      if (window) window->finish(outcome);
+    }
+  } finishWindow{window.get(), windowOutcome(outcome, keep, o.out)};
 
   try {
     if (!o.transcript.empty()) writeTextFileAtomically(transcript.text(), o.transcript);
@@ -140,19 +183,19 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
                 << info.name << ": nothing was saved\n";
       return outcome.status;
     }
-    if (!interactive) {
-      if (auto unread = user.firstUnreadAction()) {
+    if (scripted) {
+      if (auto unread = terminal.firstUnreadAction()) {
         std::cerr << info.name << ": warning: the program ended before " << *unread << "\n";
       }
     }
     // Every output of the run, all or nothing; the transcript above stays either way,
     // to show what happened.
     OutputBatch batch;
-    if (outcome.saveDrawing() && drawing) {
+    if (keep && drawing) {
       if (!o.out.empty()) addDrawingFile(batch, *drawing, o.out);
       if (!o.svg.empty()) batch.addText(o.svg, svgOf(*drawing));
     }
-    if (outcome.saveDrawing()) {
+    if (keep) {
       for (const auto& [option, content] : extras.outputs()) {
         batch.addText(*extras.value(option), content);
       }
@@ -160,6 +203,7 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
     batch.commit();
   } catch (const std::exception& e) {
     std::cerr << info.name << ": " << e.what() << "\n";
+    finishWindow.outcome = std::string("図面を保存できませんでした: ") + e.what();
     return kExitBadFile;
   }
   return outcome.status;

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "common/files/picture_shapes.h"
+#include "common/picture/picture_shapes.h"
 #include "common/files/svg_markup.h"
 #include "common/geometry/rotation.h"
 
@@ -39,16 +39,6 @@ struct Extent {
   }
 };
 
-// Pieces with a coordinate that is not a number are left out of the picture.
-bool drawable(const Piece& piece) {
-  const auto bounds = picture::boundsOf(piece);
-  return std::all_of(bounds.begin(), bounds.end(),
-                     [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); });
-}
-
-// Pen width codes 1, 2, 3, 4 and up are 1, 2, 3, 4 units; codes below 1 are 1.
-double strokeUnits(int widthCode) { return std::clamp(widthCode, 1, 4); }
-
 class SvgWriter {
  public:
   SvgWriter(const Drawing& drawing, std::ostream& out) : drawing_(drawing), out_(out) {}
@@ -59,7 +49,7 @@ class SvgWriter {
     for (Handle h : drawing_.allInOrder()) {
       auto& pieces = pieces_[h];
       for (Piece& piece : picture::piecesOf(drawing_.at(h).shape, drawing_, scale)) {
-        if (!drawable(piece)) continue;
+        if (!picture::drawable(piece)) continue;
         for (Point p : picture::boundsOf(piece)) extent.add(p);
         pieces.push_back(std::move(piece));
       }
@@ -113,12 +103,15 @@ class SvgWriter {
       return;
     }
     color_ = svg::color(entity.pen.color);
-    out_ << " stroke=\"" << color_ << "\" stroke-width=\""
-         << svg::number(unit_ * strokeUnits(entity.pen.width)) << "\" fill=\"none\"";
-    // Style 0 is the solid line; every other style is drawn dashed.
-    if (entity.pen.style != 0) {
-      out_ << " stroke-dasharray=\"" << svg::number(8 * unit_) << " " << svg::number(4 * unit_)
-           << "\"";
+    const picture::PenLook pen = picture::penLook(entity.pen);
+    out_ << " stroke=\"" << color_ << "\" stroke-width=\"" << svg::number(unit_ * pen.width)
+         << "\" fill=\"none\"";
+    if (!pen.dashes.empty()) {
+      out_ << " stroke-dasharray=\"";
+      for (std::size_t k = 0; k < pen.dashes.size(); ++k) {
+        out_ << (k == 0 ? "" : " ") << svg::number(pen.dashes[k] * unit_);
+      }
+      out_ << "\"";
     }
     out_ << ">";
     for (const Piece& piece : pieces_[handle])

@@ -11,7 +11,11 @@ constexpr Position kFirstPosition = 1001;
 }  // namespace
 
 DrawingHost::DrawingHost(Drawing& drawing, UserSide& user)
-    : drawing_(drawing), user_(user), nextPosition_(kFirstPosition) {}
+    : drawing_(drawing), user_(user), nextPosition_(kFirstPosition), pickIndex_(drawing) {
+  user_.showHost(this);
+}
+
+DrawingHost::~DrawingHost() { user_.showHost(nullptr); }
 
 Position DrawingHost::positionOf(Handle handle) {
   if (!drawing_.contains(handle)) {
@@ -61,6 +65,11 @@ void DrawingHost::forget(Handle handle) {
 
 void DrawingHost::misuse(const char* op, const std::string& what) const {
   throw HostMisuse(std::string(op) + ": " + what);
+}
+
+void DrawingHost::reshaped(Handle handle) {
+  ++revision_;
+  pickIndex_.changed(drawing_.contains(handle) ? drawing_.topLevelOf(handle) : 0);
 }
 
 void DrawingHost::setmessage(const std::string& text) { user_.promptLine(text); }

@@ -11,15 +11,11 @@
 #include "common/drawing/drawing.h"
 #include "common/host/document.h"
 #include "common/host/host_errors.h"
+#include "common/host/host_view.h"
+#include "common/host/pick_index.h"
 #include "common/host/user_side.h"
 
 namespace cad {
-
-// A temporary mark shown to the user; kept by the host, never saved in the drawing.
-struct PointMark {
-  std::int16_t kind = 0;
-  Point at;
-};
 
 // Positions: every entity (top-level or group member) gets a position when one is
 // first needed. An operation that changes an entity and returns a position gives
@@ -30,12 +26,27 @@ struct PointMark {
 // The selection is an ordered list of entities: selectstart empties it and the next
 // getselectstatus asks the user once; touch picks, selectat and packs change it too.
 // A point pick asks the user once per arming and repeats that answer until re-armed.
-class DrawingHost : public Application, public Document, public ObjectModel {
+class DrawingHost : public Application, public Document, public ObjectModel, public HostView {
  public:
+  // Shows itself to the user side (UserSide::showHost) for its lifetime.
   DrawingHost(Drawing& drawing, UserSide& user);
+  ~DrawingHost() override;
+  DrawingHost(const DrawingHost&) = delete;
+  DrawingHost& operator=(const DrawingHost&) = delete;
 
   Drawing& drawing() { return drawing_; }
-  const std::vector<PointMark>& pointMarks() const { return pointMarks_; }
+
+  // ---- What a user side sees (HostView)
+  const Drawing& drawing() const override { return drawing_; }
+  const std::vector<Handle>& selection() const override { return selection_; }
+  const std::vector<PointMark>& pointMarks() const override { return pointMarks_; }
+  std::uint64_t revision() const override { return revision_; }
+  std::optional<Handle> entityNear(Point p, double tolerance) const override {
+    return pickIndex_.nearest(p, tolerance);
+  }
+  std::vector<Handle> entitiesInside(Point corner1, Point corner2) const override {
+    return windowSelection(corner1, corner2);
+  }
   // The entity a live position names; throws StalePosition otherwise.
   Handle handleAt(Position position) const { return handleAt(position, "handleAt"); }
   // The current position of an entity, giving it one if it has none yet.
@@ -177,6 +188,9 @@ class DrawingHost : public Application, public Document, public ObjectModel {
   // The top-level entity nearest to a touched point; nothing within the tolerance.
   std::optional<Handle> pickNearest(const TouchAnswer& answer) const;
   std::vector<Handle> windowSelection(Point corner1, Point corner2) const;
+  // Tells the pick index that an entity was added, changed or removed: the top-level
+  // entity holding `handle` (itself at the top level) is searched afresh.
+  void reshaped(Handle handle);
   // The top-level entities an answer of the user names, or why it names nothing.
   std::optional<Handle> touched(const TouchAnswer& answer, std::string& why) const;
   std::optional<std::vector<Handle>> selected(const SelectionAnswer& answer,
@@ -206,6 +220,10 @@ class DrawingHost : public Application, public Document, public ObjectModel {
   std::optional<Point> cursorPoint_;
   std::vector<PointMark> pointMarks_;
   std::vector<Point> intersections_;
+  // A cache over the drawing, kept up to date by reshaped(); searching it is not a
+  // change of the host's state.
+  mutable PickIndex pickIndex_;
+  std::uint64_t revision_ = 0;
 };
 
 template <class S>

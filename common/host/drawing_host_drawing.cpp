@@ -31,8 +31,10 @@ void recolour(Drawing& drawing, Handle handle, const Color& color) {
 }  // namespace
 
 Position DrawingHost::addEntity(Shape shape) {
-  return positionOf(
-      drawing_.add(Entity{0, drawing_.modal.layer, drawing_.modal.pen, std::move(shape)}));
+  const Handle handle =
+      drawing_.add(Entity{0, drawing_.modal.layer, drawing_.modal.pen, std::move(shape)});
+  reshaped(handle);
+  return positionOf(handle);
 }
 
 Position DrawingHost::addline(double x1, double y1, double x2, double y2) {
@@ -113,6 +115,7 @@ Position DrawingHost::addArcDimension(double cx, double cy, double r, double off
                                pointOnCircle(centre, r, endAngle), offsetRadius,
                                dimensionText(arcLength(r, startAngle, endAngle))};
   const Handle handle = drawing_.add(Entity{0, layer, pen, dimension});
+  reshaped(handle);
   selection_.push_back(handle);
   return positionOf(handle);
 }
@@ -120,11 +123,13 @@ Position DrawingHost::addArcDimension(double cx, double cy, double r, double off
 Position DrawingHost::rotateat(Position position, double cx, double cy, double angle) {
   const Handle handle = handleAt(position, "rotateat");
   rotateEntity(drawing_, handle, {cx, cy}, angle);
+  reshaped(handle);
   return renumber(handle);
 }
 
 Position DrawingHost::setline(Position position, double x1, double y1, double x2, double y2) {
   shapeAt<Line>(position, "setline") = Line{{x1, y1}, {x2, y2}};
+  reshaped(handleAt(position, "setline"));
   return renumber(handleAt(position, "setline"));
 }
 
@@ -133,13 +138,16 @@ Position DrawingHost::setpencolor(Position position, std::int16_t red, std::int1
                                   std::int16_t blue) {
   const Handle handle = handleAt(position, "setpencolor");
   recolour(drawing_, handle, Color{red, green, blue});
+  reshaped(handle);
   return renumber(handle);
 }
 
 void DrawingHost::removeat(Position position) {
   const Handle handle = handleAt(position, "removeat");
+  const Handle top = drawing_.topLevelOf(handle);
   forget(handle);
   drawing_.remove(handle);
+  reshaped(top);
 }
 
 void DrawingHost::redraw() { user_.note("redraw"); }

@@ -21,6 +21,7 @@ Position DrawingHost::packs() {
   } catch (const std::invalid_argument& e) {
     misuse("packs", e.what());
   }
+  reshaped(group);
   selection_ = {group};
   return positionOf(group);
 }
@@ -31,6 +32,7 @@ Position DrawingHost::addMember(Position group, Shape shape, const char* op) {
   shapeAt<Group>(group, op);
   const Handle member = drawing_.addToGroup(
       handleAt(group, op), Entity{0, drawing_.modal.layer, drawing_.modal.pen, std::move(shape)});
+  reshaped(member);
   return positionOf(member);
 }
 
@@ -48,9 +50,12 @@ Position DrawingHost::addgroupfixedtext(Position group, const std::string& text,
 void DrawingHost::unpackat(Position group) {
   shapeAt<Group>(group, "unpackat");
   const Handle handle = handleAt(group, "unpackat");
+  const std::vector<Handle> members = std::get<Group>(drawing_.at(handle).shape).members;
   std::erase(selection_, handle);
   retire(handle);
   drawing_.unpack(handle);
+  for (Handle member : members) reshaped(member);
+  if (members.empty()) reshaped(0);
 }
 
 std::int32_t DrawingHost::getgroupcount(Position group) {

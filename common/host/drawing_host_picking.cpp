@@ -1,9 +1,7 @@
 // Touch picks, point picks and temporary point marks.
 #include <algorithm>
-#include <limits>
 
 #include "common/host/drawing_host.h"
-#include "common/host/entity_geometry.h"
 #include "common/numbers/number_format.h"
 
 namespace cad {
@@ -34,18 +32,7 @@ std::optional<Handle> DrawingHost::touched(const TouchAnswer& answer, std::strin
 // The top-level entity nearest to the touched point, within the pick tolerance;
 // on a tie the earlier one in drawing order.
 std::optional<Handle> DrawingHost::pickNearest(const TouchAnswer& answer) const {
-  const double tolerance = kPickTolerancePaperMm * drawingScale(drawing_);
-  Handle best = 0;
-  double bestDistance = std::numeric_limits<double>::infinity();
-  for (Handle handle : drawing_.topLevel()) {
-    const double d = distanceTo(drawing_, handle, answer.point);
-    if (d <= tolerance && d < bestDistance) {
-      best = handle;
-      bestDistance = d;
-    }
-  }
-  if (best == 0) return std::nullopt;
-  return best;
+  return pickIndex_.nearest(answer.point, kPickTolerancePaperMm * drawingScale(drawing_));
 }
 
 Position DrawingHost::gettouchprimitive() {

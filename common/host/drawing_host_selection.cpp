@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/host/drawing_host.h"
-#include "common/host/entity_geometry.h"
 
 namespace cad {
 
@@ -14,15 +13,7 @@ std::vector<Handle> DrawingHost::windowSelection(Point corner1, Point corner2) c
   // keeps an entity drawn exactly on the window's edge inside.
   const double slack =
       1e-9 * std::max({1.0, std::abs(low.x), std::abs(low.y), std::abs(high.x), std::abs(high.y)});
-  std::vector<Handle> inside;
-  for (Handle handle : drawing_.topLevel()) {
-    const std::optional<Bounds> b = boundsOf(drawing_, handle);
-    if (b && b->min.x >= low.x - slack && b->min.y >= low.y - slack && b->max.x <= high.x + slack &&
-        b->max.y <= high.y + slack) {
-      inside.push_back(handle);
-    }
-  }
-  return inside;
+  return pickIndex_.inside({low.x - slack, low.y - slack}, {high.x + slack, high.y + slack});
 }
 
 std::optional<std::vector<Handle>> DrawingHost::selected(const SelectionAnswer& answer,

@@ -41,6 +41,8 @@ enum MessageBoxStyle : int {
 };
 enum MessageBoxAnswer : int { kAnswerOk = 1, kAnswerCancel = 2, kAnswerYes = 6, kAnswerNo = 7 };
 
+class HostView;
+
 class UserSide : public DialogUser {
  public:
   ~UserSide() override = default;
@@ -60,6 +62,9 @@ class UserSide : public DialogUser {
   }
   // Something the host shows besides the above (point marks, redraws), for the transcript.
   virtual void note(const std::string& text) = 0;
+  // The host the program works on, from its start to its end (nullptr then), for a user
+  // side that shows the drawing; the others ignore it.
+  virtual void showHost(HostView* /*host*/) {}
 };
 
 }  // namespace cad

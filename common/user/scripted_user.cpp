@@ -4,6 +4,7 @@
 
 #include "common/host/host_errors.h"
 #include "common/user/dialog_text.h"
+#include "common/user/message_box_buttons.h"
 
 namespace cad {
 
@@ -21,35 +22,6 @@ std::optional<std::string> ofKind(ScriptAction& action) {
   return std::string();
 }
 
-// The buttons of a message box style and the answers they give.
-struct Buttons {
-  const char* label;
-  std::vector<int> answers;
-  const char* hint;
-};
-
-Buttons buttonsOf(int style) {
-  switch (style & 0xF) {
-    case kOkOnly: return {"OK", {kAnswerOk}, "ok"};
-    case kOkCancel: return {"OK/Cancel", {kAnswerOk, kAnswerCancel}, "ok | cancel"};
-    case 3: return {"Yes/No/Cancel", {kAnswerYes, kAnswerNo, kAnswerCancel}, "yes | no | cancel"};
-    case kYesNo: return {"Yes/No", {kAnswerYes, kAnswerNo}, "yes | no"};
-    default:
-      throw HostMisuse("message box style " + std::to_string(style) +
-                       " asks for buttons other than OK, OK/Cancel, Yes/No/Cancel or Yes/No");
-  }
-}
-
-const char* answerName(int answer) {
-  switch (answer) {
-    case kAnswerOk: return "OK";
-    case kAnswerCancel: return "Cancel";
-    case kAnswerYes: return "Yes";
-    case kAnswerNo: return "No";
-    default: return "?";
-  }
-}
-
 constexpr const char* kDialogHint =
     "click T | shiftclick T | type T \"text\" | tick T | untick T | choose T | pick T \"item\" | "
     "scroll T NUMBER | close DIALOG | key DIALOG escape\n  (T: a name such as Text1, Command1(2), Form3.Command1(2), "
@@ -63,7 +35,8 @@ ScriptedUser::ScriptedUser(std::istream& input, std::string sourceName, bool int
       source_(std::move(sourceName)),
       interactive_(interactive),
       console_(console),
-      transcript_(transcript) {}
+      transcript_(transcript),
+      record_(transcript) {}
 
 void ScriptedUser::setProgramTitle(const std::string& title) { programTitle_ = title; }
 
@@ -87,7 +60,7 @@ std::optional<std::string> ScriptedUser::readLine() {
 
 ScriptAction ScriptedUser::await(const std::string& what, const std::string& hint, const Fit& fit,
                                  const std::vector<std::string>& shownFirst) {
-  listChangedDialogs();
+  record_.beforeWait();
   if (interactive_) {
     for (const std::string& line : shownFirst) console_ << line << '\n';
     console_ << "waiting for " << what << "\n  answer with: " << hint << '\n';
@@ -149,7 +122,7 @@ SelectionAnswer ScriptedUser::selection() {
 }
 
 int ScriptedUser::messageBox(const std::string& text, int style, const std::string& title) {
-  Buttons buttons = buttonsOf(style);
+  const MessageBoxButtons buttons = messageBoxButtons(style);
   const std::string& shownTitle = title.empty() ? programTitle_ : title;
   std::string what = "an answer to the message box [" + oneLine(shownTitle) + "] " + oneLine(text) +
                      " (" + buttons.label + ")";
@@ -167,18 +140,19 @@ int ScriptedUser::messageBox(const std::string& text, int style, const std::stri
     return std::nullopt;
   };
   BoxAnswer answer = std::get<BoxAnswer>(await(what, buttons.hint, fit));
-  if (transcript_)
-    transcript_->messageBox(shownTitle, text,
-                            std::string(buttons.label) + ((style & kSystemModal) ? ", system-modal" : ""),
+  if (transcript_) {
+    transcript_->messageBox(shownTitle, text, messageBoxButtonsText(style),
                             answerName(answer.button));
+  }
   return answer.button;
 }
 
 DialogAction ScriptedUser::dialogAction(const DialogActionCheck& check) {
   std::string what = "a dialog action";
   std::vector<std::string> shown;
-  for (std::size_t i = 0; i < shownForms_.size(); ++i) {
-    const Form& form = *shownForms_[i];
+  const std::vector<const Form*>& shownForms = record_.shownForms();
+  for (std::size_t i = 0; i < shownForms.size(); ++i) {
+    const Form& form = *shownForms[i];
     what += (i == 0 ? " (dialogs shown: " : ", ") + dialogHeading(form);
     shown.push_back("dialog " + dialogHeading(form));
     for (const std::string& line : shownControlLines(form)) shown.push_back("  " + line);
@@ -186,7 +160,7 @@ DialogAction ScriptedUser::dialogAction(const DialogActionCheck& check) {
       shown.push_back("  the Escape key presses " + controlLine(*cancel));
     }
   }
-  if (!shownForms_.empty()) what += ")";
+  if (!shownForms.empty()) what += ")";
   Fit fit = [&check](ScriptAction& action) -> std::optional<std::string> {
     const DialogAction* dialog = std::get_if<DialogAction>(&action);
     if (!dialog) return std::string();
@@ -207,32 +181,9 @@ void ScriptedUser::note(const std::string& text) {
   if (interactive_) console_ << "note: " << text << '\n';
 }
 
-void ScriptedUser::formShown(const Form& form) {
-  if (std::find(shownForms_.begin(), shownForms_.end(), &form) == shownForms_.end()) {
-    shownForms_.push_back(&form);
-  }
-  listed_[&form] = shownControlLines(form);
-  if (transcript_) transcript_->dialogShown(form);
-}
+void ScriptedUser::formShown(const Form& form) { record_.formShown(form); }
 
-void ScriptedUser::listChangedDialogs() {
-  for (const Form* form : shownForms_) {
-    std::vector<std::string> now = shownControlLines(*form);
-    std::vector<std::string>& before = listed_[form];
-    std::vector<std::string> changed;
-    for (const std::string& line : now) {
-      if (std::find(before.begin(), before.end(), line) == before.end()) changed.push_back(line);
-    }
-    before = std::move(now);
-    if (!changed.empty() && transcript_) transcript_->dialogChanged(*form, changed);
-  }
-}
-
-void ScriptedUser::formHidden(const Form& form) {
-  shownForms_.erase(std::remove(shownForms_.begin(), shownForms_.end(), &form), shownForms_.end());
-  listed_.erase(&form);
-  if (transcript_) transcript_->dialogHidden(form);
-}
+void ScriptedUser::formHidden(const Form& form) { record_.formHidden(form); }
 
 std::optional<std::string> ScriptedUser::firstUnreadAction() {
   while (std::optional<std::string> line = readLine()) {

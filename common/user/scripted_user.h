@@ -3,13 +3,13 @@
 
 #include <functional>
 #include <istream>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "common/host/user_side.h"
+#include "common/user/session_record.h"
 #include "common/user/session_script.h"
 #include "common/user/transcript.h"
 
@@ -66,14 +66,10 @@ class ScriptedUser : public UserSide {
   bool interactive_;
   std::ostream& console_;
   Transcript* transcript_;
+  SessionRecord record_;
   int lineNumber_ = 0;
   std::string programTitle_;
   std::string prompt_;
-  std::vector<const Form*> shownForms_;
-  // The control lines of each shown dialog as last listed, so that what handlers
-  // filled in between two waits reaches the transcript.
-  std::map<const Form*, std::vector<std::string>> listed_;
-  void listChangedDialogs();
 };
 
 }  // namespace cad

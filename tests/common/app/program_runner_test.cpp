@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -83,6 +84,36 @@ TEST_F(ProgramRunnerTest, SavesTheDrawingItsPictureAndTranscriptAndLeavesTheInpu
   EXPECT_EQ("901", std::get<FixedText>(out.at(out.topLevel()[1]).shape).text);
   EXPECT_NE(std::string::npos, read("out.svg").find("<svg"));
   EXPECT_EQ("prompt: 終点を指示して下さい\npoint (30, 40)\n", read("t.txt"));
+}
+
+// A transcript, of a window session say, is played again by the answers it records.
+TEST_F(ProgramRunnerTest, ReplaysTheAnswersOfATranscript) {
+  write("s.session", "point 30,40\n");
+  ASSERT_EQ(kExitOk, run({"--drawing", path("in.json"), "--script", path("s.session"),
+                          "--transcript", path("t.txt")}));
+  ASSERT_EQ(kExitOk, run({"--drawing", path("in.json"), "--replay", path("t.txt"), "--out",
+                          path("out.json"), "--transcript", path("again.txt")}))
+      << errors_;
+  EXPECT_EQ(read("t.txt"), read("again.txt"));
+  const Drawing out = readDrawingFile(dir_ / "out.json");
+  EXPECT_EQ((Point{30, 40}), std::get<Line>(out.at(out.topLevel()[0]).shape).p2);
+}
+
+// The window goes with neither a script nor a replay, and needs a display (or Qt's
+// offscreen platform); without one the program says so instead of failing in Qt.
+TEST_F(ProgramRunnerTest, TheWindowIsRefusedWhereItCannotOpen) {
+  write("s.session", "point 30,40\n");
+  EXPECT_EQ(kExitUsage, run({"--window", "--script", path("s.session")}));
+  EXPECT_NE(std::string::npos, errors_.find("excludes")) << errors_;
+  const char* display = std::getenv("DISPLAY");
+  const std::string kept = display ? display : "";
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("QT_QPA_PLATFORM");
+  EXPECT_EQ(kExitUsage, run({"--window", "--drawing", path("in.json"), "--out", path("out.json")}));
+  if (display) setenv("DISPLAY", kept.c_str(), 1);
+  EXPECT_NE(std::string::npos, errors_.find("tester: --window: ")) << errors_;
+  EXPECT_FALSE(exists("out.json"));
 }
 
 TEST_F(ProgramRunnerTest, WithoutADrawingTheHostIsMissing) {

@@ -1,5 +1,6 @@
-#include "common/files/picture_shapes.h"
+#include "common/picture/picture_shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -128,6 +129,18 @@ std::vector<Piece> mark(const MarkSymbol& m, double scale) {
 }
 
 }  // namespace
+
+PenLook penLook(const Pen& pen) {
+  PenLook look{static_cast<double>(std::clamp(pen.width, 1, 4)), {}};
+  if (pen.style != 0) look.dashes = {8, 4};
+  return look;
+}
+
+bool drawable(const Piece& piece) {
+  const auto bounds = boundsOf(piece);
+  return std::all_of(bounds.begin(), bounds.end(),
+                     [](Point p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+}
 
 double scaleFactor(const Drawing& drawing) {
   const double s = drawingScale(drawing);

@@ -1,5 +1,6 @@
-// What each entity looks like in a picture: strokes, circles, arcs, filled shapes and
-// labels in drawing coordinates, with the fixed looks of arrows, marks and dimensions.
+// What each entity looks like in a picture or on screen: strokes, circles, arcs, filled
+// shapes and labels in drawing coordinates, with the fixed looks of arrows, marks,
+// dimensions and pens. The SVG picture and the window both draw from these.
 #pragma once
 
 #include <array>
@@ -55,12 +56,26 @@ struct Looks {
   static constexpr double kDimensionTextGap = 1.0;
 };
 
+// How a pen draws, in stroke units (a unit is the thinnest line of the picture or view).
+struct PenLook {
+  double width = 1;
+  std::vector<double> dashes;  // dash and gap lengths; empty for a solid line
+};
+
+// Width codes 1, 2, 3, 4 and up are 1, 2, 3, 4 units, codes below 1 are 1; style 0 is
+// solid, every other style dashed 8 units on, 4 off.
+PenLook penLook(const Pen& pen);
+
 // The pieces of one entity that is not a group, in drawing coordinates. `scale` is
 // the drawing's s = a / b, which sizes fixed texts and the fixed looks.
 std::vector<Piece> piecesOf(const Shape& shape, const Drawing& drawing, double scale);
 
 // Points that bound a piece (an arc's ends and the quarter points it passes, a text's box).
 std::vector<Point> boundsOf(const Piece& piece);
+
+// Whether every coordinate of the piece is a number: pieces that are not are left out
+// of pictures and views.
+bool drawable(const Piece& piece);
 
 // The drawing's scale factor s = a / b (drawingScale), or 1 where it is not positive,
 // so that a picture always has a size to draw the fixed looks at.

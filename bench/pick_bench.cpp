@@ -1,0 +1,129 @@
+// Touch picks and window selections of the drawing host on a drawing of 1,000,000
+// entities (lines, circles, arcs and texts spread over 100 m x 100 m).
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "common/host/drawing_host.h"
+
+namespace {
+
+// Answers every pick with the next point of a fixed pseudo-random row, and every
+// selection with a window of 2 m x 2 m somewhere in the drawing.
+class PointingUser : public cad::UserSide {
+ public:
+  void setProgramTitle(const std::string&) override {}
+  void promptLine(const std::string&) override {}
+  cad::TouchAnswer touch() override { return {std::nullopt, next(), {}}; }
+  cad::PointAnswer point() override { return {next(), {}}; }
+  cad::SelectionAnswer selection() override {
+    const cad::Point corner = next();
+    return {cad::SelectionAnswer::Kind::Window, {}, corner, {corner.x + 2000, corner.y + 2000}, {}};
+  }
+  int messageBox(const std::string&, int, const std::string&) override { return cad::kAnswerOk; }
+  cad::DialogAction dialogAction(const cad::DialogActionCheck&) override { return {}; }
+  void refuse(const cad::AnswerSource&, const std::string&) override { ++refused; }
+  void note(const std::string&) override {}
+  void formShown(const cad::Form&) override {}
+  void formHidden(const cad::Form&) override {}
+
+  std::vector<cad::Point> points;
+  std::size_t at = 0;
+  long refused = 0;
+
+ private:
+  cad::Point next() { return points[at++ % points.size()]; }
+};
+
+constexpr double kSide = 100000;  // drawing units (mm)
+
+// One million entities; the pick points lie on entities, so every touch finds one.
+struct BigDrawing {
+  cad::Drawing drawing;
+  std::vector<cad::Point> onEntities;
+
+  BigDrawing() {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> anywhere(0, kSide);
+    std::uniform_real_distribution<double> nearby(-300, 300);
+    for (int i = 0; i < 1000000; ++i) {
+      const cad::Point a{anywhere(random), anywhere(random)};
+      cad::Shape shape;
+      switch (i % 4) {
+        case 0: shape = cad::Line{a, {a.x + nearby(random), a.y + nearby(random)}}; break;
+        case 1: shape = cad::Circle{a, 10 + std::abs(nearby(random))}; break;
+        case 2: shape = cad::Arc{a, 10 + std::abs(nearby(random)), 30, 200}; break;
+        default: shape = cad::FixedText{"D13", a, 0, 0, {2.5, 2.5, 0, 0}}; break;
+      }
+      drawing.add({0, 0, {}, shape});
+      if (i % 4 == 0 && onEntities.size() < 4096) onEntities.push_back(a);
+    }
+  }
+};
+
+BigDrawing& Big() {
+  static BigDrawing big;
+  return big;
+}
+
+void BM_TouchPick(benchmark::State& state) {
+  PointingUser user;
+  user.points = Big().onEntities;
+  cad::DrawingHost host(Big().drawing, user);
+  host.gettouchprimitive();  // builds the index
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(host.gettouchprimitive());
+    host.selectall(false);
+  }
+  state.counters["refused"] = static_cast<double>(user.refused);
+}
+BENCHMARK(BM_TouchPick)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowSelection(benchmark::State& state) {
+  PointingUser user;
+  user.points = Big().onEntities;
+  cad::DrawingHost host(Big().drawing, user);
+  host.gettouchprimitive();
+  std::size_t selected = 0;
+  for (auto _ : state) {
+    host.selectstart();
+    benchmark::DoNotOptimize(host.getselectstatus());
+    for (cad::Position p = host.getselectheadposition(); p != 0; p = host.getselectnextposition(p)) {
+      ++selected;
+    }
+  }
+  state.counters["entities"] =
+      benchmark::Counter(static_cast<double>(selected), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WindowSelection)->Unit(benchmark::kMicrosecond);
+
+// The first pick on a drawing builds the index over every entity.
+void BM_FirstPickBuildsTheIndex(benchmark::State& state) {
+  PointingUser user;
+  user.points = Big().onEntities;
+  for (auto _ : state) {
+    cad::DrawingHost host(Big().drawing, user);
+    benchmark::DoNotOptimize(host.gettouchprimitive());
+  }
+}
+BENCHMARK(BM_FirstPickBuildsTheIndex)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A pick after an entity was added: the new entity is searched on its own and its
+// place in the drawing order is known without going over the drawing.
+void BM_TouchPickAfterAnAddition(benchmark::State& state) {
+  PointingUser user;
+  user.points = Big().onEntities;
+  cad::Drawing drawing = Big().drawing;
+  cad::DrawingHost host(drawing, user);
+  host.gettouchprimitive();
+  for (auto _ : state) {
+    host.addline(0, 0, 10, 10);
+    benchmark::DoNotOptimize(host.gettouchprimitive());
+    host.selectall(false);
+  }
+}
+BENCHMARK(BM_TouchPickAfterAnAddition)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+}  // namespace
+
+BENCHMARK_MAIN();

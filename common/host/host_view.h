@@ -1,0 +1,37 @@
+// What a user side that shows the drawing sees of the host while a program runs: the
+// drawing, the entities shown selected, the temporary marks, and the host's picking.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "common/drawing/drawing.h"
+
+namespace cad {
+
+// A temporary mark shown to the user; kept by the host, never saved in the drawing.
+struct PointMark {
+  std::int16_t kind = 0;
+  Point at;
+};
+
+class HostView {
+ public:
+  virtual ~HostView() = default;
+  virtual const Drawing& drawing() const = 0;
+  // The entities shown selected (touched, selected or marked with selectat), in order.
+  virtual const std::vector<Handle>& selection() const = 0;
+  virtual const std::vector<PointMark>& pointMarks() const = 0;
+  // Goes up whenever an entity is added, changed or removed, so that a view knows
+  // when what it drew is out of date.
+  virtual std::uint64_t revision() const = 0;
+  // The top-level entity nearest to `p` within `tolerance` drawing units, as a touch
+  // pick by a point finds it (a group when one of its members is nearest).
+  virtual std::optional<Handle> entityNear(Point p, double tolerance) const = 0;
+  // The top-level entities lying wholly inside the window, in drawing order, as a
+  // window selection takes them.
+  virtual std::vector<Handle> entitiesInside(Point corner1, Point corner2) const = 0;
+};
+
+}  // namespace cad

@@ -1,0 +1,209 @@
+#include "common/host/pick_index.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace cad {
+
+namespace {
+
+constexpr std::size_t kNodeSize = 16;
+constexpr std::uint32_t kNoRank = std::numeric_limits<std::uint32_t>::max();
+
+bool finite(const Bounds& b) {
+  return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) &&
+         std::isfinite(b.max.y);
+}
+
+bool meets(const Bounds& a, const Bounds& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+bool within(const Bounds& box, const Bounds& area) {
+  return box.min.x >= area.min.x && box.min.y >= area.min.y && box.max.x <= area.max.x &&
+         box.max.y <= area.max.y;
+}
+
+Bounds around(const Bounds& a, const Bounds& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+double centreX(const Bounds& b) { return (b.min.x + b.max.x) / 2; }
+double centreY(const Bounds& b) { return (b.min.y + b.max.y) / 2; }
+
+// Sort-tile-recursive order: vertical slices by centre x, each slice by centre y, so
+// that every run of kNodeSize items lies close together.
+template <class Item>
+void tileOrder(std::vector<Item>& items) {
+  const auto byX = [](const Item& a, const Item& b) { return centreX(a.box) < centreX(b.box); };
+  const auto byY = [](const Item& a, const Item& b) { return centreY(a.box) < centreY(b.box); };
+  std::sort(items.begin(), items.end(), byX);
+  const std::size_t groups = (items.size() + kNodeSize - 1) / kNodeSize;
+  const auto slices = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(groups))));
+  const std::size_t perSlice = std::max<std::size_t>(1, slices) * kNodeSize;
+  for (std::size_t start = 0; start < items.size(); start += perSlice) {
+    const auto first = items.begin() + static_cast<std::ptrdiff_t>(start);
+    const auto last = items.begin() + static_cast<std::ptrdiff_t>(std::min(start + perSlice, items.size()));
+    std::sort(first, last, byY);
+  }
+}
+
+// One node over each run of kNodeSize items.
+template <class Item, class Node>
+std::vector<Node> parentsOf(const std::vector<Item>& items) {
+  std::vector<Node> nodes;
+  for (std::size_t start = 0; start < items.size(); start += kNodeSize) {
+    const std::size_t count = std::min(kNodeSize, items.size() - start);
+    Node node{items[start].box, static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(count)};
+    for (std::size_t k = 1; k < count; ++k) node.box = around(node.box, items[start + k].box);
+    nodes.push_back(node);
+  }
+  return nodes;
+}
+
+}  // namespace
+
+void PickIndex::changed(Handle handle) {
+  if (!built_) return;
+  if (handle != 0) {
+    changed_.insert(handle);
+    const bool ranked = handle < static_cast<Handle>(ranks_.size()) &&
+                        ranks_[static_cast<std::size_t>(handle)] != kNoRank;
+    if (ranksKnown_ && !ranked) {
+      // An entity added at the end takes the next place; any other new place in the
+      // order (a group made or dissolved) is worked out afresh when next needed.
+      const auto& top = drawing_.topLevel();
+      if (top.size() == seenTopLevel_ + 1 && top.back() == handle) {
+        if (ranks_.size() <= static_cast<std::size_t>(handle)) {
+          ranks_.resize(static_cast<std::size_t>(handle) + 1, kNoRank);
+        }
+        ranks_[static_cast<std::size_t>(handle)] = nextRank_++;
+      } else {
+        ranksKnown_ = false;
+      }
+    }
+  }
+  seenTopLevel_ = drawing_.topLevel().size();
+  seenNextHandle_ = drawing_.nextHandle();
+}
+
+void PickIndex::rebuild() {
+  entries_.clear();
+  levels_.clear();
+  unboxed_.clear();
+  changed_.clear();
+  for (Handle handle : drawing_.topLevel()) {
+    const std::optional<Bounds> box = boundsOf(drawing_, handle);
+    if (!box) continue;  // an empty group covers nothing
+    if (finite(*box)) {
+      entries_.push_back({*box, handle});
+    } else {
+      unboxed_.push_back(handle);
+    }
+  }
+  if (!entries_.empty()) {
+    tileOrder(entries_);
+    levels_.push_back(parentsOf<Entry, Node>(entries_));
+    while (levels_.back().size() > 1) {
+      tileOrder(levels_.back());
+      levels_.push_back(parentsOf<Node, Node>(levels_.back()));
+    }
+  }
+  built_ = true;
+  ranksKnown_ = false;
+  seenTopLevel_ = drawing_.topLevel().size();
+  seenNextHandle_ = drawing_.nextHandle();
+}
+
+void PickIndex::rankAll() {
+  ranks_.assign(static_cast<std::size_t>(drawing_.nextHandle()) + 1, kNoRank);
+  const auto& top = drawing_.topLevel();
+  for (std::size_t i = 0; i < top.size(); ++i) {
+    ranks_[static_cast<std::size_t>(top[i])] = static_cast<std::uint32_t>(i);
+  }
+  nextRank_ = static_cast<std::uint32_t>(top.size());
+  ranksKnown_ = true;
+}
+
+std::uint32_t PickIndex::rankOf(Handle handle) {
+  if (!ranksKnown_) rankAll();
+  return ranks_[static_cast<std::size_t>(handle)];
+}
+
+void PickIndex::sync() {
+  const bool outsideChange = drawing_.topLevel().size() != seenTopLevel_ ||
+                             drawing_.nextHandle() != seenNextHandle_;
+  const bool manyChanged = changed_.size() > 256 + entries_.size() / 8;
+  if (!built_ || outsideChange || manyChanged) rebuild();
+}
+
+bool PickIndex::current(Handle handle) const {
+  return changed_.count(handle) == 0 && drawing_.contains(handle) && drawing_.parentOf(handle) == 0;
+}
+
+template <class Visit>
+void PickIndex::search(const Bounds& area, Visit visit) {
+  if (!levels_.empty()) {
+    struct At {
+      std::size_t level;
+      std::uint32_t index;
+    };
+    std::vector<At> stack{{levels_.size() - 1, 0}};
+    while (!stack.empty()) {
+      const At at = stack.back();
+      stack.pop_back();
+      const Node& node = levels_[at.level][at.index];
+      if (!meets(node.box, area)) continue;
+      for (std::uint32_t k = node.first; k < node.first + node.count; ++k) {
+        if (at.level > 0) {
+          stack.push_back({at.level - 1, k});
+        } else if (meets(entries_[k].box, area) && current(entries_[k].handle)) {
+          visit(entries_[k].handle, entries_[k].box);
+        }
+      }
+    }
+  }
+  // Entities changed since the tree was built, and those without a finite box, by
+  // their bounds as they are now.
+  const auto visitNow = [&](Handle handle, bool needsMeeting) {
+    if (!drawing_.contains(handle) || drawing_.parentOf(handle) != 0) return;
+    const std::optional<Bounds> box = boundsOf(drawing_, handle);
+    if (box && (!needsMeeting || meets(*box, area))) visit(handle, *box);
+  };
+  for (Handle handle : changed_) visitNow(handle, true);
+  for (Handle handle : unboxed_) {
+    if (changed_.count(handle) == 0) visitNow(handle, false);
+  }
+}
+
+std::optional<Handle> PickIndex::nearest(Point p, double tolerance) {
+  sync();
+  const Bounds area{{p.x - tolerance, p.y - tolerance}, {p.x + tolerance, p.y + tolerance}};
+  std::optional<Handle> best;
+  double bestDistance = std::numeric_limits<double>::infinity();
+  search(area, [&](Handle handle, const Bounds&) {
+    const double d = distanceTo(drawing_, handle, p);
+    if (!(d <= tolerance)) return;
+    if (!best || d < bestDistance || (d == bestDistance && rankOf(handle) < rankOf(*best))) {
+      best = handle;
+      bestDistance = d;
+    }
+  });
+  return best;
+}
+
+std::vector<Handle> PickIndex::inside(Point low, Point high) {
+  sync();
+  const Bounds area{low, high};
+  std::vector<Handle> found;
+  search(area, [&](Handle handle, const Bounds& box) {
+    if (within(box, area)) found.push_back(handle);
+  });
+  std::sort(found.begin(), found.end(),
+            [&](Handle a, Handle b) { return rankOf(a) < rankOf(b); });
+  return found;
+}
+
+}  // namespace cad

@@ -1,0 +1,173 @@
+#include "common/window/drawing_view.h"
+
+#include <QPaintEvent>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "common/window/entity_painter.h"
+
+namespace cad::window {
+
+namespace {
+
+constexpr double kClickPixels = 6;
+constexpr double kFitMargin = 0.05;
+constexpr double kWheelStep = 1.25;  // zoom per notch of the wheel
+constexpr double kMarkPixels = 6;    // half the size of a temporary point mark
+
+}  // namespace
+
+DrawingView::DrawingView(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMinimumSize(320, 240);
+  setCursor(Qt::CrossCursor);
+}
+
+const Drawing* DrawingView::shown() const { return host_ ? &host_->drawing() : drawing_; }
+
+void DrawingView::setDrawing(const Drawing* drawing) {
+  drawing_ = drawing;
+  fitted_ = false;
+  update();
+}
+
+void DrawingView::setHost(const HostView* host) {
+  host_ = host;
+  update();
+}
+
+void DrawingView::setTool(ViewTool* tool) {
+  tool_ = tool;
+  update();
+}
+
+double DrawingView::clickTolerance() const { return kClickPixels / view_.zoom; }
+
+void DrawingView::zoomToFit() {
+  view_.size = size();
+  Point low{0, 0}, high{100, 100};
+  if (const Drawing* d = shown()) drawingExtent(*d, low, high);
+  const double width = std::max(high.x - low.x, 1e-9);
+  const double height = std::max(high.y - low.y, 1e-9);
+  view_.centre = {(low.x + high.x) / 2, (low.y + high.y) / 2};
+  view_.zoom = std::min(view_.size.width() / width, view_.size.height() / height) /
+               (1 + 2 * kFitMargin);
+  if (!std::isfinite(view_.zoom) || view_.zoom <= 0) view_.zoom = 1;
+  fitted_ = true;
+  update();
+}
+
+void DrawingView::showAt(Point centre, double zoom) {
+  view_.size = size();
+  view_.centre = centre;
+  view_.zoom = zoom;
+  fitted_ = true;
+  update();
+}
+
+void DrawingView::zoomAt(QPointF anchor, double factor) {
+  const Point fixed = view_.toDrawing(anchor);
+  view_.zoom *= factor;
+  // Keep `fixed` under the anchor.
+  const Point moved = view_.toDrawing(anchor);
+  view_.centre = {view_.centre.x + fixed.x - moved.x, view_.centre.y + fixed.y - moved.y};
+  update();
+}
+
+void DrawingView::resizeEvent(QResizeEvent*) {
+  view_.size = size();
+  if (!fitted_) zoomToFit();
+}
+
+void DrawingView::paintEvent(QPaintEvent*) {
+  if (!fitted_) zoomToFit();
+  view_.size = size();
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::black);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const Drawing* drawing = shown();
+  if (!drawing) return;
+  std::unordered_set<Handle> highlighted;
+  if (host_) highlighted.insert(host_->selection().begin(), host_->selection().end());
+  if (tool_) {
+    for (Handle h : tool_->picked()) highlighted.insert(h);
+  }
+  paintDrawing(painter, *drawing, view_, highlighted);
+  if (host_) {
+    painter.setPen(QPen(QColor(255, 64, 64), 1.5));
+    for (const PointMark& mark : host_->pointMarks()) {
+      const QPointF c = view_.toScreen(mark.at);
+      painter.drawLine(c + QPointF(-kMarkPixels, -kMarkPixels), c + QPointF(kMarkPixels, kMarkPixels));
+      painter.drawLine(c + QPointF(-kMarkPixels, kMarkPixels), c + QPointF(kMarkPixels, -kMarkPixels));
+    }
+  }
+  if (tool_) tool_->paintOver(painter, view_);
+}
+
+void DrawingView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton) {
+    panning_ = true;
+    panFrom_ = event->position();
+    setCursor(Qt::ClosedHandCursor);
+    return;
+  }
+  if (tool_) tool_->mousePressed(*event, view_.toDrawing(event->position()));
+  update();
+}
+
+void DrawingView::mouseMoveEvent(QMouseEvent* event) {
+  if (panning_) {
+    const QPointF d = event->position() - panFrom_;
+    panFrom_ = event->position();
+    view_.centre = {view_.centre.x - d.x() / view_.zoom, view_.centre.y + d.y() / view_.zoom};
+    update();
+    return;
+  }
+  const Point at = view_.toDrawing(event->position());
+  emit cursorMoved(at);
+  if (tool_ && tool_->mouseMoved(*event, at)) update();
+}
+
+void DrawingView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton) {
+    panning_ = false;
+    setCursor(Qt::CrossCursor);
+    return;
+  }
+  // The tool may answer the wait and be gone by the time this returns.
+  if (tool_) tool_->mouseReleased(*event, view_.toDrawing(event->position()));
+  update();
+}
+
+void DrawingView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton) {
+    zoomToFit();
+    return;
+  }
+  mousePressEvent(event);
+}
+
+void DrawingView::wheelEvent(QWheelEvent* event) {
+  const double notches = event->angleDelta().y() / 120.0;
+  if (notches != 0) zoomAt(event->position(), std::pow(kWheelStep, notches));
+}
+
+void DrawingView::keyPressEvent(QKeyEvent* event) {
+  if (tool_ && tool_->keyPressed(*event)) {
+    update();
+    return;
+  }
+  const QPointF centre(width() / 2.0, height() / 2.0);
+  switch (event->key()) {
+    case Qt::Key_Home: zoomToFit(); return;
+    case Qt::Key_Plus: zoomAt(centre, kWheelStep); return;
+    case Qt::Key_Minus: zoomAt(centre, 1 / kWheelStep); return;
+    default: QWidget::keyPressEvent(event);
+  }
+}
+
+}  // namespace cad::window

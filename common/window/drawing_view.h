@@ -1,0 +1,67 @@
+// The drawing view: the whole drawing as the SVG picture shows it, with the entities
+// shown selected, the temporary point marks and the tool's own marks; pan with the
+// middle button, zoom with the wheel, zoom to fit.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+#include "common/drawing/drawing.h"
+#include "common/host/host_view.h"
+#include "common/window/view_tool.h"
+#include "common/window/view_transform.h"
+
+namespace cad::window {
+
+class DrawingView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit DrawingView(QWidget* parent = nullptr);
+
+  // The drawing shown when no host is open (before the run and after it).
+  void setDrawing(const Drawing* drawing);
+  // The host while the program runs: its drawing, selection and marks are shown.
+  void setHost(const HostView* host);
+  // The tool the mouse and keys go to; nullptr for none.
+  void setTool(ViewTool* tool);
+  ViewTool* tool() const { return tool_; }
+  // The host's picking, for tools; nullptr when no host is open.
+  const HostView* host() const { return host_; }
+
+  const ViewTransform& transform() const { return view_; }
+  // The pick tolerance of a click: a few pixels, in drawing units at the current zoom.
+  double clickTolerance() const;
+  void zoomToFit();
+  // Shows the drawing point `centre` at the view's centre, `zoom` pixels per unit.
+  void showAt(Point centre, double zoom);
+  // Zooms by `factor` keeping the drawing point under `anchor` (pixels) in place.
+  void zoomAt(QPointF anchor, double factor);
+
+ signals:
+  // The cursor's drawing coordinates, as it moves.
+  void cursorMoved(cad::Point at);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  const Drawing* shown() const;
+
+  const Drawing* drawing_ = nullptr;
+  const HostView* host_ = nullptr;
+  ViewTool* tool_ = nullptr;
+  ViewTransform view_;
+  bool fitted_ = false;
+  bool panning_ = false;
+  QPointF panFrom_;
+};
+
+}  // namespace cad::window

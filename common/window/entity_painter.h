@@ -1,0 +1,25 @@
+// Paints the drawing's entities on screen from the same pieces and pen looks as the
+// SVG picture (common/picture), at any zoom.
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <unordered_set>
+
+#include "common/drawing/drawing.h"
+#include "common/window/view_transform.h"
+
+namespace cad::window {
+
+// The colour that entities shown selected are drawn in.
+inline const QColor kHighlight{255, 140, 0};
+
+// Paints every entity in drawing order; entities in `highlighted` (top-level
+// handles) and everything inside them in the highlight colour, dashed.
+void paintDrawing(QPainter& painter, const Drawing& drawing, const ViewTransform& view,
+                  const std::unordered_set<Handle>& highlighted);
+
+// The box around everything the drawing shows, in drawing units; false when it is empty.
+bool drawingExtent(const Drawing& drawing, Point& low, Point& high);
+
+}  // namespace cad::window

@@ -1,0 +1,58 @@
+#include "common/window/message_box_window.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+
+#include "common/host/user_side.h"
+#include "common/user/message_box_buttons.h"
+
+namespace cad::window {
+
+namespace {
+
+QString buttonText(int answer) {
+  switch (answer) {
+    case kAnswerOk: return QStringLiteral("OK");
+    case kAnswerCancel: return QStringLiteral("キャンセル");
+    case kAnswerYes: return QStringLiteral("はい(&Y)");
+    case kAnswerNo: return QStringLiteral("いいえ(&N)");
+    default: return QStringLiteral("?");
+  }
+}
+
+QMessageBox::ButtonRole roleOf(int answer) {
+  switch (answer) {
+    case kAnswerOk: return QMessageBox::AcceptRole;
+    case kAnswerYes: return QMessageBox::YesRole;
+    case kAnswerNo: return QMessageBox::NoRole;
+    default: return QMessageBox::RejectRole;
+  }
+}
+
+}  // namespace
+
+QMessageBox* makeMessageBox(const std::string& text, int style, const QString& title,
+                            QWidget* parent) {
+  const MessageBoxButtons buttons = messageBoxButtons(style);
+  auto* box = new QMessageBox(parent);
+  box->setObjectName(QStringLiteral("MessageBox"));
+  box->setWindowTitle(title);
+  box->setText(QString::fromStdString(text));
+  box->setTextFormat(Qt::PlainText);
+  box->setIcon(QMessageBox::NoIcon);
+  box->setWindowModality(Qt::ApplicationModal);
+  if ((style & kSystemModal) != 0) box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  for (int answer : buttons.answers) {
+    QPushButton* button = box->addButton(buttonText(answer), roleOf(answer));
+    button->setProperty("answer", answer);
+    button->setObjectName(QString::fromLatin1(answerName(answer)));
+    if (answer == buttons.answers.front()) box->setDefaultButton(button);
+    // Escape answers Cancel, or OK on a box with nothing else; a Yes/No box needs a button.
+    if (answer == kAnswerCancel || buttons.answers.size() == 1) box->setEscapeButton(button);
+  }
+  return box;
+}
+
+int answerOf(const QAbstractButton* button) { return button->property("answer").toInt(); }
+
+}  // namespace cad::window

@@ -1,0 +1,126 @@
+#include "common/window/pick_tools.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cad::window {
+
+namespace {
+// A press and release further apart than this many pixels is a window, not a click.
+constexpr double kDragPixels = 4;
+}  // namespace
+
+std::optional<Handle> TouchTool::near(Point at) const {
+  if (!view_.host()) return std::nullopt;
+  return view_.host()->entityNear(at, view_.clickTolerance());
+}
+
+bool TouchTool::mouseMoved(const QMouseEvent&, Point at) {
+  const std::optional<Handle> before = hovered_;
+  hovered_ = near(at);
+  return hovered_ != before;
+}
+
+void TouchTool::mouseReleased(const QMouseEvent& event, Point at) {
+  if (event.button() != Qt::LeftButton) return;
+  if (const auto entity = near(at)) {
+    answer_(*entity);
+  } else {
+    refuse_("そこには図形がありません。図形の近くをクリックしてください。");
+  }
+}
+
+std::vector<Handle> TouchTool::picked() const {
+  return hovered_ ? std::vector<Handle>{*hovered_} : std::vector<Handle>{};
+}
+
+const char* TouchTool::hint() const { return "図形をクリック"; }
+
+void PointTool::mouseReleased(const QMouseEvent& event, Point at) {
+  if (event.button() == Qt::LeftButton) answer_(at);
+}
+
+const char* PointTool::hint() const { return "点をクリック"; }
+
+void SelectTool::mousePressed(const QMouseEvent& event, Point at) {
+  if (event.button() != Qt::LeftButton) return;
+  pressedAt_ = event.position();
+  dragFrom_ = dragTo_ = at;
+  dragging_ = false;
+}
+
+bool SelectTool::mouseMoved(const QMouseEvent& event, Point at) {
+  if (!pressedAt_) return false;
+  const QPointF d = event.position() - *pressedAt_;
+  if (std::hypot(d.x(), d.y()) > kDragPixels) dragging_ = true;
+  dragTo_ = at;
+  return dragging_;
+}
+
+void SelectTool::mouseReleased(const QMouseEvent& event, Point at) {
+  if (event.button() == Qt::RightButton) {
+    finish();
+    return;
+  }
+  if (event.button() != Qt::LeftButton || !pressedAt_ || !view_.host()) return;
+  pressedAt_.reset();
+  if (dragging_) {
+    dragging_ = false;
+    const bool first = picked_.empty() && !clicked_ && !onlyWindow_;
+    for (Handle h : view_.host()->entitiesInside(dragFrom_, at)) {
+      if (std::find(picked_.begin(), picked_.end(), h) == picked_.end()) picked_.push_back(h);
+    }
+    if (first) {
+      onlyWindow_ = std::pair{dragFrom_, at};
+    } else {
+      onlyWindow_.reset();
+      clicked_ = true;
+    }
+    return;
+  }
+  const auto entity = view_.host()->entityNear(at, view_.clickTolerance());
+  if (!entity) return;
+  onlyWindow_.reset();
+  clicked_ = true;
+  const auto it = std::find(picked_.begin(), picked_.end(), *entity);
+  if (it == picked_.end()) {
+    picked_.push_back(*entity);
+  } else {
+    picked_.erase(it);
+  }
+}
+
+bool SelectTool::keyPressed(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: finish(); return true;
+    case Qt::Key_Escape:
+      answer_(SelectionAnswer{SelectionAnswer::Kind::Cancelled, {}, {}, {}, {"window"}});
+      return true;
+    default: return false;
+  }
+}
+
+void SelectTool::finish() {
+  if (onlyWindow_) {
+    answer_(SelectionAnswer{SelectionAnswer::Kind::Window, {}, onlyWindow_->first,
+                            onlyWindow_->second, {"window"}});
+  } else {
+    answer_(SelectionAnswer{SelectionAnswer::Kind::Entities, picked_, {}, {}, {"window"}});
+  }
+}
+
+void SelectTool::paintOver(QPainter& painter, const ViewTransform& view) {
+  if (!dragging_) return;
+  QPen pen(Qt::white, 1, Qt::DashLine);
+  pen.setCosmetic(true);
+  painter.setPen(pen);
+  painter.setBrush(QColor(255, 255, 255, 24));
+  painter.drawRect(QRectF(view.toScreen(dragFrom_), view.toScreen(dragTo_)).normalized());
+}
+
+const char* SelectTool::hint() const {
+  return "クリックまたは窓で選択／Enter・右クリックで確定／Esc で取消";
+}
+
+}  // namespace cad::window
