@@ -5,12 +5,11 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "alignment_import/alignment_import_program.h"
 #include "common/files/landxml_alignment.h"
 #include "stations/sokuten_program.h"
+#include "tests/support/saved_drawing.h"
 #include "tests/support/scripted_session.h"
 #include "tests/support/xmllint.h"
 
@@ -19,11 +18,6 @@ namespace {
 
 const std::filesystem::path kSource = SUITE_SOURCE_DIR;
 constexpr double kMm = 0.001;  // metres: what the round trip must keep
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The file's alignment drawn into an empty drawing by alignment_import.
 cad::Drawing Imported(const std::filesystem::path& file) {
@@ -111,7 +105,7 @@ const RoundTrip kRoundTrips[] = {
 TEST(LandXmlRoundTrip, ImportedMarkedAndExportedGivesTheSameAlignment) {
   for (const RoundTrip& trip : kRoundTrips) {
     SCOPED_TRACE(trip.file);
-    const cad::LandXmlReading given = cad::ReadLandXml(ReadFile(kSource / trip.file));
+    const cad::LandXmlReading given = cad::ReadLandXml(cad::testing::FileText(kSource / trip.file));
     ASSERT_TRUE(given.problems.empty()) << given.problems.front();
     ASSERT_EQ(1u, given.alignments.size());
 
