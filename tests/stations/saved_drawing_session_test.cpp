@@ -4,6 +4,7 @@
 // (within 1 mm), and KA and KE are labelled at the clothoid's origin and far end.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -119,6 +120,7 @@ TEST(SavedDrawingSession, StationsOnTheDrawnAlignmentAndKaKeAtTheClothoidEnds) {
     // that clothoid's drawn curve, the others on the drawn alignment.
     const std::map<std::string, double> chainages =
         SpecialChainages(extras.outputs().at(kCoordinateListOption));
+    EXPECT_EQ(std::ceil(chainages.at("EP.")), static_cast<double>(stations));
     std::size_t onClothoids = 0;
     for (std::size_t k = 0; k < stations; ++k) {
       const double metres = static_cast<double>(k);
