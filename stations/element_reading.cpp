@@ -1,5 +1,7 @@
 #include "stations/element_reading.h"
 
+#include <cmath>
+
 #include "common/geometry/angles.h"
 #include "common/geometry/polar.h"
 #include "stations/clothoid_group.h"
@@ -22,7 +24,11 @@ void ReadArc(cad::Document& doc, AlignmentElement& e) {
   e.y1 = cad::PolarY(e.centreY, e.startAngle, e.radius);
   e.x2 = cad::PolarX(e.centreX, e.endAngle, e.radius);
   e.y2 = cad::PolarY(e.centreY, e.endAngle, e.radius);
-  double sweep = e.endAngle - e.startAngle;
+  // Counterclockwise from start to end, passing 0° when the start is the greater angle.
+  // The angles come back as the arc was made, which may lie outside [0, 360) (an arc
+  // from -63° to 324°, or from 0° to 421°): the sweep is taken modulo a full turn, so
+  // that such an arc has its true length of 27° or 61°, not 387° or 421°.
+  double sweep = std::fmod(e.endAngle - e.startAngle, 360.0);
   if (sweep < 0) sweep += 360;
   e.length = e.radius * 2 * cad::kPi * (sweep / 360);
 }

@@ -9,6 +9,7 @@
 #include "common/host/interaction.h"
 #include "common/host/message_box.h"
 #include "stations/coordinate_list.h"
+#include "stations/landxml_export.h"
 #include "stations/messages.h"
 #include "stations/settings_reading.h"
 #include "stations/special_points.h"
@@ -55,6 +56,10 @@ void RunCommand(SokutenRun& run) {
   StationWalk(doc, settings, run.alignment, sizes, rows);
   if (settings.specialPoints) SpecialPointPass(doc, settings, run.alignment, sizes, rows);
   if (list) run.extras.setOutput(kCoordinateListOption, list->csv());
+  if (run.extras.given(kLandXmlOption)) {
+    run.extras.setOutput(kLandXmlOption, LandXmlFile(run.alignment, settings.startChainage(),
+                                                     cad::LandXmlStampNow()));
+  }
   throw cad::EndProgram{0};
 }
 

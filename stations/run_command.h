@@ -1,5 +1,5 @@
-// 実行 and Cancel of Form1: the run (station walk, special points, coordinate list)
-// and the way out without drawing.
+// 実行 and Cancel of Form1: the run (station walk, special points, coordinate list,
+// LandXML file) and the way out without drawing.
 #pragma once
 
 #include "stations/sokuten_run.h"
@@ -14,8 +14,8 @@ inline constexpr double kMostStations = 1e6;
 
 // 実行: with no element picked says so and ends; reads the settings (a refusal is
 // shown and the dialog stays); otherwise `loopend`, the scalable text size of the marks,
-// the station walk, the special points when they are on, the coordinate list when it
-// was asked for, and the end of the program. A paper scale that is not a positive
+// the station walk, the special points when they are on, the coordinate list and the
+// LandXML file when they were asked for, and the end of the program. A paper scale that is not a positive
 // number (a layer scale with divisor 0, say) is told and ends the run with nothing drawn.
 void RunCommand(SokutenRun& run);
 

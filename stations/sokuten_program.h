@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/app/session.h"
+#include "stations/landxml_export.h"
 #include "stations/run_command.h"
 
 namespace sokuten {
@@ -14,6 +15,12 @@ inline const cad::ProgramInfo kProgram{
       "coordinate list to write beside the drawing (CSV, UTF-8): one row per marked station "
       "and special point in walking order with its label, chainage, x, y (metres) and "
       "direction (degrees)",
+      true},
+     {kLandXmlOption,
+      "LandXML 1.2 file to write beside the drawing: the picked alignment as one Alignment "
+      "named \"線形\", its lines, curves and clothoid spirals in walking order, each with "
+      "the chainage (staStart, metres) its stations are marked from; coordinates in metres, "
+      "\"northing easting\" = drawing y, x",
       true}}};
 
 // Connects to the host, lets the user pick the alignment, shows Form1 and runs the

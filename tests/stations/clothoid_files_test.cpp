@@ -1,6 +1,7 @@
-// Clothoid groups in saved drawing files, read as 測点 reads them: every station point
-// lies within 1 mm of the drawn polyline's curve, walked either way. Drawings saved by
-// the programs that write clothoid groups belong in the table below.
+// Clothoid groups in saved drawing files, read as 測点 reads them: every vertex of the
+// polyline lies within 1 mm of the clothoid walked, and every station point lies on the
+// drawn polyline's curve, walked either way. Drawings saved by the programs that write
+// clothoid groups belong in the table below.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,10 +19,26 @@ const std::filesystem::path kSource = SUITE_SOURCE_DIR;
 struct SavedDrawing {
   const char* path;  // from the source folder
   int clothoids;     // clothoid groups it holds
+  // How near the station points come to the drawn curve, in drawing units: 1 mm, or
+  // where the host's spline through the vertices leaves the clothoid between them (its
+  // end span takes its end tangent from the chord to the last vertex but one), what
+  // the spline's own departure allows.
+  double onDrawnCurve = 1;
 };
 
+// The saved drawings of tests/stations/saved_drawings (see its README): the curve
+// setting-out tool's symmetric clothoid curve (two clothoids and four width-line groups)
+// and the clothoid drawing tool's plain clothoids (with width-line groups, and an
+// egg-shaped piece of chained lines that is no clothoid group), one saved on a host of
+// version 901.
 const SavedDrawing kSavedDrawings[] = {
     {"examples/stations/alignment.json", 2},
+    {"tests/stations/saved_drawings/torvane_clothoid_curve.json", 2},
+    // Sampled every 5 m up to R 50 m: the spline's last span leaves the clothoid by
+    // 36 mm.
+    {"tests/stations/saved_drawings/quellin_two_clothoids.json", 1, 40},
+    // Sampled every metre up to R 60 m: the spline's last span leaves it by 1.2 mm.
+    {"tests/stations/saved_drawings/quellin_right_bend.json", 1, 1.5},
 };
 
 TEST(SavedClothoidGroups, StationsLieOnTheDrawnPolylines) {
@@ -39,7 +56,9 @@ TEST(SavedClothoidGroups, StationsLieOnTheDrawnPolylines) {
       }
       ++read;
       const auto& polyline = std::get<cad::Polyline>(h.drawing.at(group->members.front()).shape);
-      EXPECT_LT(testing::WorstOffsetFromPolyline(e, polyline.points), 1) << "group #" << handle;
+      EXPECT_LT(testing::WorstVertexOffset(e, polyline.points), 1) << "group #" << handle;
+      EXPECT_LT(testing::WorstOffsetFromPolyline(e, polyline.points), saved.onDrawnCurve)
+          << "group #" << handle;
     }
     EXPECT_EQ(saved.clothoids, read);
   }

@@ -35,7 +35,10 @@ TEST(ReadElement, ArcSweepsCounterclockwiseFromStartToEnd) {
   struct Case {
     double start, end, sweep;
   };
-  for (const Case& c : {Case{350, 20, 30}, Case{170, 10, 200}, Case{0, 90, 90}}) {
+  // The last two as the curve setting-out and clothoid drawing tools make them, with
+  // angles outside [0, 360): the same arcs as from 296.58° to 323.78° and 0° to 61.35°.
+  for (const Case& c : {Case{350, 20, 30}, Case{170, 10, 200}, Case{0, 90, 90},
+                        Case{-63.42, 323.78, 27.2}, Case{0, 421.35, 61.35}}) {
     HostedDrawing h;
     const cad::Handle arc = testing::AddArc(h.drawing, {100, 200}, 1000, c.start, c.end);
     const ElementRead read = ReadElement(h.host, h.at(arc), 3);

@@ -7,13 +7,18 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
+#include "common/app/program_runner.h"
 #include "common/files/drawing_file.h"
 #include "common/files/drawing_json.h"
+#include "common/files/landxml_alignment.h"
 #include "stations/messages.h"
 #include "stations/sokuten_program.h"
 #include "tests/stations/support/drawn_marks.h"
 #include "tests/stations/support/example_alignment.h"
 #include "tests/support/scripted_session.h"
+#include "tests/support/xmllint.h"
 
 namespace sokuten {
 namespace {
@@ -222,6 +227,59 @@ TEST(SokutenExample, FlagType) {
   EXPECT_EQ(17u + 8u, run.marks.lines.size());
   EXPECT_EQ(3u, run.marks.circles.size());
   EXPECT_TRUE(run.csv.empty());
+}
+
+// The LandXML example: the alignment handed over with the run, valid, from the start
+// station of the dialog; Cancel hands nothing over.
+TEST(SokutenLandXml, WrittenWithTheRunOnly) {
+  for (const bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "Cancel" : "実行");
+    cad::Drawing d = cad::readDrawingFile(kExamples / "alignment.json");
+    std::string script = ReadFile(kExamples / "landxml_export.session");
+    if (cancel) script.replace(script.rfind("click 実行"), 12, "click Cancel");
+    cad::ProgramExtras extras;
+    extras.setValue(kLandXmlOption, "alignment.xml");
+    const auto run = cad::testing::RunScripted(kProgram, SokutenMain, &d, script, &extras);
+    ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
+    const auto file = extras.outputs().find(kLandXmlOption);
+    if (cancel) {
+      EXPECT_EQ(extras.outputs().end(), file);
+      continue;
+    }
+    ASSERT_NE(extras.outputs().end(), file);
+    EXPECT_EQ(0, cad::testing::Xmllint(file->second)) << file->second;
+    const cad::LandXmlReading read = cad::ReadLandXml(file->second);
+    ASSERT_TRUE(read.problems.empty()) << read.problems.front();
+    ASSERT_EQ(1u, read.alignments.size());
+    EXPECT_EQ(205, read.alignments[0].staStart);
+    // line, spiral, curve, spiral, line, curve, line
+    std::vector<std::size_t> kinds;
+    for (const cad::AlignmentElement& e : read.alignments[0].elements) kinds.push_back(e.index());
+    EXPECT_EQ((std::vector<std::size_t>{0, 2, 1, 2, 0, 1, 0}), kinds);
+  }
+}
+
+// From the command line: a LandXML path that cannot be written (its folder does not
+// exist), and neither the drawing nor the coordinate list is written.
+TEST(SokutenLandXml, AnUnwritablePathWritesNothingAtAll) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("sokuten_landxml_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string drawing = (kExamples / "alignment.json").string();
+  const std::string script = (kExamples / "landxml_export.session").string();
+  const std::string out = (folder / "out.json").string();
+  const std::string csv = (folder / "out.csv").string();
+  const char* argv[] = {"sokuten", "--drawing", drawing.c_str(), "--script", script.c_str(),
+                        "--out", out.c_str(), "--csv", csv.c_str(), "--landxml",
+                        "/nonexistent-folder/out.xml"};
+  ::testing::internal::CaptureStderr();
+  const int status = cad::RunProgram(kProgram, SokutenMain, 11, argv);
+  const std::string error = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(cad::kExitBadFile, status);
+  EXPECT_NE(std::string::npos, error.find("/nonexistent-folder/out.xml: cannot create a file"))
+      << error;
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

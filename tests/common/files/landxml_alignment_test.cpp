@@ -6,19 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sys/wait.h>
 
 #include "common/geometry/clothoid_series.h"
 #include "common/geometry/polar.h"
+#include "tests/support/xmllint.h"
 
 namespace cad {
 namespace {
 
-const std::filesystem::path kSchema =
-    std::filesystem::path(SUITE_SOURCE_DIR) / "tests/common/files/landxml-1.2-subset.xsd";
 const LandXmlStamp kStamp{"2024-05-01", "13:45:00"};
 
 Point Polar(Point p, double angle, double length) {
@@ -111,17 +106,7 @@ TEST(AlignmentBuilder, TheSymmetricCurveJoinsUpAndItsLengthIsTheSum) {
   EXPECT_NEAR(300 + kArcMetres, AlignmentLength(a), 1e-9);
 }
 
-// Runs xmllint on the text with the schema part; returns its exit status.
-int Xmllint(const std::string& text) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                     ("landxml_test_" + std::to_string(::getpid()) + ".xml");
-  std::ofstream(file, std::ios::binary) << text;
-  const std::string command = "xmllint --noout --schema " + kSchema.string() + " " + file.string() +
-                              " >/dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  std::filesystem::remove(file);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using testing::Xmllint;
 
 TEST(LandXmlWriting, TheFileIsValidAgainstTheSchemaAndTheSchemaBites) {
   const std::string text = WriteLandXml({SymmetricCurve()}, kStamp);

@@ -1,5 +1,6 @@
 // How far station points on a clothoid group fall from the curve its polyline stands
-// for: the check that the tool reads a stored clothoid the way it was drawn.
+// for, and its vertices from the clothoid walked: the checks that the tool reads a
+// stored clothoid the way it was drawn.
 #pragma once
 
 #include <algorithm>
@@ -43,6 +44,27 @@ inline double WorstOffsetFromPolyline(AlignmentElement clothoid,
       keisan(clothoid, s, p);
       worst = std::max(worst, DistanceToPath({p.x, p.y}, path));
     }
+  }
+  return worst;
+}
+
+// The largest distance of the polyline's vertices from the clothoid the record walks
+// (sampled every 10 drawing units, either way): the vertices are the points the
+// drawing tool computed on its clothoid, so a record read as drawn passes through them.
+inline double WorstVertexOffset(AlignmentElement clothoid, const std::vector<cad::Point>& vertices) {
+  double worst = 0;
+  for (bool reversed : {false, true}) {
+    clothoid.reversed = reversed;
+    std::vector<cad::Point> walked;
+    for (double s = 0; s < clothoid.length; s += 10) {
+      StationPoint p;
+      keisan(clothoid, s, p);
+      walked.push_back({p.x, p.y});
+    }
+    StationPoint end;
+    keisan(clothoid, clothoid.length, end);
+    walked.push_back({end.x, end.y});
+    for (const cad::Point& v : vertices) worst = std::max(worst, DistanceToPath(v, walked));
   }
   return worst;
 }

@@ -1,0 +1,44 @@
+#include "stations/landxml_export.h"
+
+#include <cmath>
+#include <vector>
+
+namespace sokuten {
+
+namespace {
+
+constexpr double kMetre = 1000;  // drawing units per metre
+
+}  // namespace
+
+cad::Alignment ExchangeAlignment(const Alignment& alignment, double startChainage) {
+  const std::vector<double> starts = ElementStartChainages(alignment, startChainage);
+  cad::AlignmentBuilder builder(kLandXmlAlignmentName, kMetre);
+  for (int i = 1; i <= alignment.count(); ++i) {
+    const AlignmentElement& e = alignment[i];
+    const double station = starts[static_cast<std::size_t>(i)] / kMetre;
+    switch (e.kind) {
+      case ElementKind::kLine:
+        builder.addLine(EntryPoint(e), ExitPoint(e), station);
+        break;
+      case ElementKind::kArc:
+        builder.addArc({e.centreX, e.centreY}, e.radius, EntryPoint(e), ExitPoint(e), !e.reversed,
+                       station);
+        break;
+      case ElementKind::kClothoid:
+        builder.addClothoid({e.x1, e.y1}, e.direction, std::fabs(e.parameterA), e.length,
+                            e.turnsLeft, !e.reversed, station);
+        break;
+      case ElementKind::kNone:
+        break;  // never in a picked alignment
+    }
+  }
+  return builder.build();
+}
+
+std::string LandXmlFile(const Alignment& alignment, double startChainage,
+                        const cad::LandXmlStamp& stamp) {
+  return cad::WriteLandXml({ExchangeAlignment(alignment, startChainage)}, stamp);
+}
+
+}  // namespace sokuten
