@@ -100,6 +100,10 @@ class Content : public ForeignContent {
   std::map<std::string, Handle> ownedBlocks;
   ReadContext context;
   std::uint64_t highestHandle = 0;
+  // A legacy file's layouts and dictionaries come from the blank drawing, kept here
+  // as records point into its text.
+  std::shared_ptr<const Content> legacyBlank;
+  std::uint64_t modelSpace = 0, paperSpace = 0;  // block records of a legacy file's layouts
 
   // What the file held that the model does not, by kind, for summary().
   std::map<std::string, std::size_t> carriedCounts;

@@ -213,6 +213,8 @@ std::int32_t ExtendedData::int32() {
 
 double ExtendedData::real() { return reader_.real(take(1040, "a number")); }
 
+double ExtendedData::anyReal() { return reader_.anyReal(take(1040, "a number")); }
+
 Point ExtendedData::point() {
   Point p;
   p.x = reader_.real(take(1010, "a point"));
@@ -309,7 +311,7 @@ GroupData readGroupData(ExtendedData& data, const WarningSink& warn) {
       } else if (type == "int32") {
         attribute.value = data.int32();
       } else if (type == "double") {
-        attribute.value = data.real();
+        attribute.value = data.anyReal();
       } else if (type == "boolean") {
         const std::int16_t flag = data.int16();
         if (flag != 0 && flag != 1) throw ExtendedDataError("a boolean is 0 or 1, not " + std::to_string(flag));
@@ -371,6 +373,7 @@ LayerData readLayerData(ExtendedData& data) {
   for (auto& value : out.layer.values) value = data.int16();
   out.layer.scaleA = data.int32();
   out.layer.scaleB = data.int32();
+  out.listed = data.int16() != 0;
   if (!data.atEnd()) {
     out.layer.name = data.longText();
     out.nameDiffers = true;
@@ -378,13 +381,14 @@ LayerData readLayerData(ExtendedData& data) {
   return out;
 }
 
-void writeLayerData(TagWriter& out, int number, const Layer& layer, bool writeName) {
+void writeLayerData(TagWriter& out, int number, const Layer& layer, bool listed, bool writeName) {
   out.text(1001, kAppName);
   out.text(1000, "layer");
   out.integer(1071, number);
   for (std::int16_t value : layer.values) out.integer(1070, value);
   out.integer(1071, layer.scaleA);
   out.integer(1071, layer.scaleB);
+  out.integer(1070, listed ? 1 : 0);
   if (writeName) writeLongText(out, layer.name);
 }
 

@@ -35,6 +35,7 @@ class ExtendedData {
   std::int16_t int16();
   std::int32_t int32();
   double real();
+  double anyReal();  // infinities and not-a-number too
   Point point();
   std::uint64_t handle();
   void open();   // 1002 "{"
@@ -75,9 +76,10 @@ struct LayerData {
   int number = 0;
   Layer layer;  // name left empty: the DXF name is the layer's name
   bool nameDiffers = false;
+  bool listed = true;  // false: entities use the number, the drawing lists no such layer
 };
 LayerData readLayerData(ExtendedData& data);
-void writeLayerData(TagWriter& out, int number, const Layer& layer, bool writeName);
+void writeLayerData(TagWriter& out, int number, const Layer& layer, bool listed, bool writeName);
 
 // The drawing's own settings: host version, scale pair, modal state.
 void readDrawingData(ExtendedData& data, Drawing& drawing);

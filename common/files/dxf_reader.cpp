@@ -147,7 +147,7 @@ void numberLayers(std::vector<LayerEntry>& entries, Content& content, Drawing& d
     const LayerEntry& entry = entries[i];
     Layer layer = entry.data ? entry.data->layer : Layer{};
     if (!entry.data || !entry.data->nameDiffers) layer.name = entry.name;
-    drawing.layers[*numbers[i]] = layer;
+    if (!entry.data || entry.data->listed) drawing.layers[*numbers[i]] = layer;
     content.layers[*numbers[i]] = *entry.record;
     content.context.layerNumbers[entry.name] = *numbers[i];
     content.context.layerNames[*numbers[i]] = entry.name;

@@ -128,14 +128,22 @@ std::optional<Tag> TagReader::peek() {
 }
 
 double TagReader::real(const Tag& tag) const {
+  const double value = anyReal(tag);
+  if (!std::isfinite(value)) {
+    fail(tag.line, "group code " + std::to_string(tag.code) + " expects a finite number, found " +
+                       shown(tag.value));
+  }
+  return value;
+}
+
+double TagReader::anyReal(const Tag& tag) const {
   const std::string_view text = trimmed(tag.value);
   double value = 0;
   const char* begin = text.data();
   if (!text.empty() && *begin == '+') ++begin;
   const auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
-      !std::isfinite(value)) {
-    fail(tag.line, "group code " + std::to_string(tag.code) + " expects a finite number, found " +
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+    fail(tag.line, "group code " + std::to_string(tag.code) + " expects a number, found " +
                        shown(tag.value));
   }
   return value;
@@ -242,7 +250,19 @@ void TagWriter::text(int code, std::string_view value) {
     }
   }
   if (cp932_ && !isAscii(escaped)) {
-    raw(code, fromUtf8(escaped, kCp932));
+    std::string encoded;
+    try {
+      encoded = fromUtf8(escaped, kCp932);
+    } catch (const ConversionError& e) {
+      // Name the character: the UTF-8 sequence that starts where the conversion stopped.
+      std::size_t end = e.offset + 1;
+      while (end < escaped.size() && (static_cast<unsigned char>(escaped[end]) & 0xC0) == 0x80) ++end;
+      throw ConversionError("the text \"" + std::string(value) + "\" has \"" +
+                                escaped.substr(e.offset, end - e.offset) + "\", which code page " +
+                                kCp932 + " cannot hold",
+                            e.offset);
+    }
+    raw(code, encoded);
   } else {
     raw(code, escaped);
   }

@@ -44,6 +44,9 @@ class TagReader {
 
   // Values of a tag as numbers; a value that is not one throws naming the line.
   double real(const Tag& tag) const;
+  // A number that may also be infinite or not a number ("inf", "nan"), as a typed
+  // attribute value may be.
+  double anyReal(const Tag& tag) const;
   std::int64_t integer(const Tag& tag) const;
   // A handle: hexadecimal digits, 0 for an empty value.
   std::uint64_t handle(const Tag& tag) const;

@@ -508,7 +508,8 @@ void DocumentWriter::writeHeader() {
 void DocumentWriter::writeLayer(int number, const LayerPlan& plan, std::uint64_t table) {
   TagWriter& w = *w_;
   const auto model = d_.layers.find(number);
-  const Layer layer = model != d_.layers.end() ? model->second : Layer{};
+  const bool listed = model != d_.layers.end();
+  const Layer layer = listed ? model->second : Layer{};
   if (plan.source != nullptr) {
     // The file's entry with the name it is written under and the suite's values anew;
     // other applications' values follow those.
@@ -526,7 +527,7 @@ void DocumentWriter::writeLayer(int number, const LayerPlan& plan, std::uint64_t
         w.carried(tag.code, tag.value);
       }
     }
-    writeLayerData(w, number, layer, plan.nameDiffers);
+    writeLayerData(w, number, layer, listed, plan.nameDiffers);
     for (const auto& [code, value] : others) w.carried(code, value);
     return;
   }
@@ -539,7 +540,7 @@ void DocumentWriter::writeLayer(int number, const LayerPlan& plan, std::uint64_t
   w.integer(70, 0);
   w.integer(62, 7);
   w.raw(6, "Continuous");
-  writeLayerData(w, number, layer, plan.nameDiffers);
+  writeLayerData(w, number, layer, listed, plan.nameDiffers);
 }
 
 void DocumentWriter::writeTables() {
