@@ -47,19 +47,20 @@ def attributes_of(group):
     assert values[0] == 'group', values
     i = 6 if values[5] == 0 else values.index('}') + 1
     out = []
+
+    def long_text(i):
+        # its length in bytes, then at least one piece
+        length, text, i = values[i], values[i + 1], i + 2
+        while len(text.encode()) < length:
+            text, i = text + values[i], i + 1
+        return text, i
+
     while i < len(values):
         assert values[i] == '{'
         kind = values[i + 1]
-        length, i = values[i + 2], i + 3
-        name = ''
-        while len(name.encode()) < length:
-            name += values[i]
-            i += 1
+        name, i = long_text(i + 2)
         if kind == 'text':
-            length, i, value = values[i], i + 1, ''
-            while len(value.encode()) < length:
-                value += values[i]
-                i += 1
+            value, i = long_text(i)
         else:
             value, i = values[i], i + 1
             if kind == 'boolean':
@@ -67,6 +68,23 @@ def attributes_of(group):
         assert values[i] == '}'
         i += 1
         out.append({'name': name, 'type': kind, 'value': value})
+    return out
+
+
+def group_members(path):
+    """Each GROUP's member handles in the order the file lists them (ezdxf keeps a
+    group's members as a set while it loads)."""
+    lines = Path(path).read_bytes().decode('utf-8', 'replace').splitlines()
+    tags = [(int(lines[i]), lines[i + 1].strip()) for i in range(0, len(lines) - 1, 2)]
+    out, current = {}, None
+    for code, value in tags:
+        if code == 0:
+            current = None
+        elif code == 5 and current is None and tags and value:
+            current = value
+            out[current] = []
+        elif code == 340 and current is not None:
+            out[current].append(value)
     return out
 
 
@@ -91,9 +109,10 @@ class ProjectOutput(unittest.TestCase):
                     self.assertEqual('AC1027' if version == '2013' else 'AC1015', doc.dxfversion)
                     # The drawing with every field and handle written out.
                     run(CONVERT, source, Path(folder) / 'full.json')
-                    self.check_drawing(json.loads((Path(folder) / 'full.json').read_text()), doc)
+                    self.check_drawing(json.loads((Path(folder) / 'full.json').read_text()), doc,
+                                       group_members(out))
 
-    def check_drawing(self, full, doc):
+    def check_drawing(self, full, doc, members):
         layers = {layer.dxf.name: layer for layer in doc.layers}
         for layer in full['layers']:
             name = layer['name'] if layer['number'] != 0 else '0'
@@ -107,7 +126,8 @@ class ProjectOutput(unittest.TestCase):
             handle = f"{e['handle']:X}"
             if e['kind'] == 'group':
                 group = groups[handle]
-                self.assertEqual([f'{h:X}' for h in leaves(e)], [m.dxf.handle for m in group])
+                self.assertEqual({f'{h:X}' for h in leaves(e)}, {m.dxf.handle for m in group})
+                self.assertEqual([f'{h:X}' for h in leaves(e)], members[handle])
                 self.assertEqual(e['attributes'], attributes_of(group))
                 stack.extend(e['members'])
                 continue
@@ -152,7 +172,9 @@ class UserDrawingThroughASession(unittest.TestCase):
                     out = folder / 'result.dxf'
                     run(BRENLOW, '--drawing', source, '--script', session, '--out', out, '--dxf-version', out_version)
                     self.assertEqual(before, source.read_bytes())
-                    self.check(ezdxf.readfile(str(source)), out)
+                    # ezdxf itself needs telling what the R12 file's texts are in.
+                    original = ezdxf.readfile(str(source), encoding='cp932' if version == 'R12' else None)
+                    self.check(original, out)
 
     def check(self, original, out):
         result, problems = audited(out)
@@ -168,7 +190,11 @@ class UserDrawingThroughASession(unittest.TestCase):
             mine = kept[e.dxf.handle]
             self.assertEqual(e.dxftype(), mine.dxftype())
             self.assertEqual(e.dxf.layer, mine.dxf.layer)
-            for key in ('start', 'end', 'center', 'radius', 'insert', 'text', 'name', 'linetype', 'color'):
+            keys = ['start', 'end', 'center', 'radius', 'text', 'name', 'linetype', 'color', 'align_point']
+            # A text placed by an alignment point has its first point worked out from that.
+            if e.dxftype() != 'TEXT' or (e.dxf.halign, e.dxf.valign) == (0, 0):
+                keys.append('insert')
+            for key in keys:
                 if e.dxf.hasattr(key):
                     self.assertEqual(e.dxf.get(key), mine.dxf.get(key), f'{e.dxftype()} {key}')
             if e.dxftype() == 'INSERT':
@@ -190,7 +216,7 @@ class UserDrawingThroughASession(unittest.TestCase):
             self.assertEqual(layer.dxf.linetype, result.layers.get(layer.dxf.name).dxf.linetype)
             self.assertEqual(layer.dxf.color, result.layers.get(layer.dxf.name).dxf.color)
         for name, group in original.groups:
-            self.assertEqual([e.dxf.handle for e in group], [e.dxf.handle for e in result.groups.get(name)])
+            self.assertEqual({e.dxf.handle for e in group}, {e.dxf.handle for e in result.groups.get(name)})
         # What the program drew: an arrow from each bar to the picked end of the line.
         arrows = [e for e in result.modelspace() if e.dxftype() == 'LEADER']
         self.assertEqual(3, len(arrows))
