@@ -97,7 +97,15 @@ struct Vertex {
 // A polyline's pieces: straight runs as polylines, segments with a bulge as arcs.
 std::vector<Shape> polylinePieces(const std::vector<Vertex>& vertices, bool closed) {
   std::vector<Shape> out;
-  if (vertices.empty()) return {Polyline{}};
+  auto addRun = [&out](std::vector<Point> points) {
+    Shape shape{std::in_place_type<Polyline>};
+    std::get<Polyline>(shape).points = std::move(points);
+    out.push_back(std::move(shape));
+  };
+  if (vertices.empty()) {
+    addRun({});
+    return out;
+  }
   std::vector<Point> run{vertices[0].at};
   const std::size_t segments = closed ? vertices.size() : vertices.size() - 1;
   for (std::size_t i = 0; i < segments; ++i) {
@@ -107,11 +115,13 @@ std::vector<Shape> polylinePieces(const std::vector<Vertex>& vertices, bool clos
       run.push_back(b);
       continue;
     }
-    if (run.size() >= 2) out.push_back(Polyline{run, 0});
-    out.push_back(arcThrough(a.at, b, a.bulge));
+    if (run.size() >= 2) addRun(run);
+    Shape arc{std::in_place_type<Arc>};
+    std::get<Arc>(arc) = arcThrough(a.at, b, a.bulge);
+    out.push_back(std::move(arc));
     run = {b};
   }
-  if (run.size() >= 2 || out.empty()) out.push_back(Polyline{run, 0});
+  if (run.size() >= 2 || out.empty()) addRun(run);
   return out;
 }
 

@@ -71,6 +71,14 @@ void applySize(T& text, const TextSize& size, double unit) {
   }
 }
 
+// One shape as a list (built step by step: a braced list of variants trips GCC's
+// uninitialised-value warning at -O3).
+std::vector<Shape> single(Shape shape) {
+  std::vector<Shape> out;
+  out.push_back(std::move(shape));
+  return out;
+}
+
 [[noreturn]] void misfit(const std::string& kind, std::string_view type) {
   throw ExtendedDataError("the suite's values of a " + kind + " do not fit a " +
                           std::string(type) + " entity");
@@ -93,13 +101,13 @@ std::vector<Shape> apply(ExtendedData& data, const std::string& kind, std::strin
       const std::int32_t count = data.int32();
       if (count < 0 || count > 1) misfit(kind, type);
       for (std::int32_t i = 0; i < count; ++i) p.points.push_back(data.point());
-      return {p};
+      return single(std::move(p));
     }
     expect(one && std::holds_alternative<Polyline>(shapes[0]));
     Polyline p = std::get<Polyline>(shapes[0]);
     expect((type == "SPLINE") == (polylineKind == 2));
     p.kind = polylineKind;
-    return {p};
+    return single(std::move(p));
   }
   if (kind == "fixedText" || kind == "scalableText") {
     expect(one && std::holds_alternative<FixedText>(shapes[0]));
@@ -108,13 +116,13 @@ std::vector<Shape> apply(ExtendedData& data, const std::string& kind, std::strin
     if (kind == "fixedText") {
       FixedText t = read;
       applySize(t, size, scale);
-      return {t};
+      return single(std::move(t));
     }
     // Read as a fixed text, its sizes are in paper millimetres; back to drawing units.
     ScalableText t{read.text, read.at, read.angle, read.origin,
                    TextSize{read.size.width * scale, read.size.height * scale, 0, 0}};
     applySize(t, size, 1);
-    return {t};
+    return single(std::move(t));
   }
   if (kind == "linearDimension") {
     expect(one && std::holds_alternative<LinearDimension>(shapes[0]));
@@ -127,7 +135,7 @@ std::vector<Shape> apply(ExtendedData& data, const std::string& kind, std::strin
                        (through.y - d.through.y) * std::cos(radians);
     const double size = std::max({1.0, std::abs(through.x), std::abs(through.y)});
     if (std::abs(off) <= 1e-9 * size) d.through = through;
-    return {d};
+    return single(std::move(d));
   }
   if (kind == "arcDimension") {
     expect(shapes.empty() && type == "DIMENSION");
@@ -136,20 +144,20 @@ std::vector<Shape> apply(ExtendedData& data, const std::string& kind, std::strin
     d.a = data.point();
     d.b = data.point();
     d.radius = data.real();
-    return {d};
+    return single(std::move(d));
   }
   if (kind == "arrow") {
     expect(one && std::holds_alternative<Arrow>(shapes[0]));
     Arrow a = std::get<Arrow>(shapes[0]);
     a.kind = data.int16();
-    return {a};
+    return single(std::move(a));
   }
   if (kind == "mark") {
     expect(type == "INSERT" || (one && std::holds_alternative<MarkSymbol>(shapes[0])));
     MarkSymbol m;
     m.at = data.point();
     m.code = data.int16();
-    return {m};
+    return single(std::move(m));
   }
   throw ExtendedDataError("unknown kind \"" + kind + "\" in the suite's values");
 }
