@@ -143,6 +143,9 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+// Spelt out for compilers without deduction for aggregates (clang 14, which fuzzing uses).
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // The getkind code of a shape.
 std::int16_t kindCode(const Shape& shape);

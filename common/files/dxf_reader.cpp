@@ -223,12 +223,12 @@ void DxfReader::readSections() {
       // Read last, one entity at a time, once layers, settings and groups are known.
       entitiesOffset_ = reader.offset();
       entitiesLine_ = reader.line();
-      RecordStream skip(reader, text_, section, 0);
+      RecordStream skip(reader, text_, section, 0, tag.line);
       while (skip.next(r)) {
       }
       continue;
     }
-    RecordStream records(reader, text_, section, section == "HEADER" ? 9 : 0);
+    RecordStream records(reader, text_, section, section == "HEADER" ? 9 : 0, tag.line);
     if (section == "HEADER") {
       while (records.next(r)) c.header.push_back(r);
     } else if (section == "CLASSES") {
@@ -274,7 +274,9 @@ void DxfReader::readSections() {
   }
 }
 
-RecordStream DxfReader::entityStream(TagReader& reader) const { return RecordStream(reader, text_, "ENTITIES", 0); }
+RecordStream DxfReader::entityStream(TagReader& reader) const {
+  return RecordStream(reader, text_, "ENTITIES", 0, entitiesLine_ - 4);  // its SECTION tag
+}
 
 Drawing DxfReader::read(std::string bytes) {
   if (bytes.compare(0, kBinarySentinel.size(), kBinarySentinel) == 0) {

@@ -19,9 +19,11 @@ std::string_view recordValue(const Record& record, int code);
 // each up to its SEQEND) makes one record with them.
 class RecordStream {
  public:
-  RecordStream(TagReader& reader, std::string_view text, std::string section, int startCode)
+  // `sectionLine`: the line of the section's SECTION tag, for messages.
+  RecordStream(TagReader& reader, std::string_view text, std::string section, int startCode,
+               std::size_t sectionLine)
       : reader_(reader), text_(text), section_(std::move(section)), startCode_(startCode),
-        sectionLine_(reader.line()) {}
+        sectionLine_(sectionLine) {}
 
   // The next record; false after the section's ENDSEC.
   bool next(Record& out);
