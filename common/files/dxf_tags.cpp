@@ -249,31 +249,27 @@ void TagWriter::text(int code, std::string_view value) {
       escaped += c;
     }
   }
-  if (cp932_ && !isAscii(escaped)) {
-    std::string encoded;
-    try {
-      encoded = fromUtf8(escaped, kCp932);
-    } catch (const ConversionError& e) {
-      // Name the character: the UTF-8 sequence that starts where the conversion stopped.
-      std::size_t end = e.offset + 1;
-      while (end < escaped.size() && (static_cast<unsigned char>(escaped[end]) & 0xC0) == 0x80) ++end;
-      throw ConversionError("the text \"" + std::string(value) + "\" has \"" +
-                                escaped.substr(e.offset, end - e.offset) + "\", which code page " +
-                                kCp932 + " cannot hold",
-                            e.offset);
-    }
-    raw(code, encoded);
-  } else {
-    raw(code, escaped);
-  }
+  carried(code, escaped);
 }
 
 void TagWriter::carried(int code, std::string_view value) {
-  if (cp932_ && (valueKindOf(code) == ValueKind::kText || valueKindOf(code) == ValueKind::kUnknown) &&
-      !isAscii(value)) {
-    return raw(code, fromUtf8(value, kCp932));
+  const ValueKind kind = valueKindOf(code);
+  if (!cp932_ || (kind != ValueKind::kText && kind != ValueKind::kUnknown) || isAscii(value)) {
+    return raw(code, value);
   }
-  raw(code, value);
+  std::string encoded;
+  try {
+    encoded = fromUtf8(value, kCp932);
+  } catch (const ConversionError& e) {
+    // Name the character: the UTF-8 sequence that starts where the conversion stopped.
+    std::size_t end = e.offset + 1;
+    while (end < value.size() && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) ++end;
+    throw ConversionError("the text \"" + decodeCarets(value) + "\" has \"" +
+                              std::string(value.substr(e.offset, end - e.offset)) + "\", which code page " +
+                              kCp932 + " cannot hold",
+                          e.offset);
+  }
+  raw(code, encoded);
 }
 
 void TagWriter::real(int code, double value) {
