@@ -127,14 +127,15 @@ void writeSpline(TagWriter& out, const Polyline& p) {
 }
 
 // The entities of one piece of a look, inside a block.
-void writePiece(TagWriter& out, const picture::Piece& piece, std::uint64_t owner, std::uint64_t& next) {
+void writePiece(TagWriter& out, const picture::Piece& piece, const Color& color, std::uint64_t owner,
+                std::uint64_t& next) {
   auto head = [&](std::string_view type) {
     out.raw(0, type);
     out.handle(5, next++);
     out.handle(330, owner);
     out.raw(100, "AcDbEntity");
     out.raw(8, "0");
-    out.integer(62, 0);  // by block: the colour of the dimension or mark
+    writeColor(out, color);  // the dimension's or mark's own, as readers that ignore "by block" show it
   };
   std::visit(Overloaded{
                  [&](const picture::Stroke& s) {
@@ -397,7 +398,7 @@ void writeEntity(TagWriter& out, const Entity& entity, const Drawing& drawing, c
 void writeBlockContent(TagWriter& out, const Entity& entity, const Drawing& drawing, std::uint64_t owner,
                        std::uint64_t& next) {
   for (const picture::Piece& piece : picture::piecesOf(entity.shape, drawing, picture::scaleFactor(drawing))) {
-    writePiece(out, piece, owner, next);
+    writePiece(out, piece, entity.pen.color, owner, next);
   }
 }
 

@@ -51,7 +51,7 @@ const char* blockPrefix(const Shape& shape);
 void writeEntity(TagWriter& out, const Entity& entity, const Drawing& drawing, const EntityFrame& frame);
 
 // Writes the entities that show a dimension or a mark inside its block, on layer 0
-// with the colour of the block's reference; `next` gives out their handles.
+// in the entity's colour; `next` gives out their handles.
 void writeBlockContent(TagWriter& out, const Entity& entity, const Drawing& drawing, std::uint64_t owner,
                        std::uint64_t& next);
 
