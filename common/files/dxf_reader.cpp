@@ -200,6 +200,7 @@ class DxfReader {
   std::vector<GroupObject> groups_;
   std::unordered_map<std::uint64_t, std::size_t> groupIndex_;     // GROUP handle -> groups_
   std::unordered_map<std::uint64_t, std::uint64_t> memberOf_;     // entity handle -> its group
+  std::map<int, std::size_t> unknown_;  // group codes outside DXF's ranges, first line
 };
 
 void DxfReader::readSections() {
@@ -226,6 +227,7 @@ void DxfReader::readSections() {
       RecordStream skip(reader, text_, section, 0, tag.line);
       while (skip.next(r)) {
       }
+      unknown_.insert(skip.unknownCodes().begin(), skip.unknownCodes().end());
       continue;
     }
     RecordStream records(reader, text_, section, section == "HEADER" ? 9 : 0, tag.line);
@@ -271,6 +273,7 @@ void DxfReader::readSections() {
       }
       c.otherSections.push_back(std::string(text_.substr(sectionStart, reader.offset() - sectionStart)));
     }
+    unknown_.insert(records.unknownCodes().begin(), records.unknownCodes().end());
   }
 }
 
@@ -289,6 +292,9 @@ Drawing DxfReader::read(std::string bytes) {
   c.text = std::make_shared<const std::string>(decoded(std::move(bytes), encoding, source_));
   text_ = *c.text;
   readSections();
+  for (const auto& [code, line] : unknown_) {
+    warnAt(line, "group code " + std::to_string(code) + " is not one of DXF's; it is kept as it stands");
+  }
   c.context.legacy = c.version < "AC1012";
   checkHandles();
   if (c.context.legacy) upgradeLegacy(c, nextHandle_, warn_);

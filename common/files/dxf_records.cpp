@@ -54,6 +54,7 @@ bool RecordStream::next(Record& out) {
       reader_.fail(tag.line, "group code " + std::to_string(tag.code) + " outside any entry of section " + section_);
     }
     if ((tag.code == 5 || tag.code == 105) && current_.handle == 0) current_.handle = reader_.handle(tag);
+    if (valueKindOf(tag.code) == ValueKind::kUnknown) unknown_.emplace(tag.code, tag.line);
   }
 }
 

@@ -1,6 +1,7 @@
 // Records of a DXF section read one at a time, and the values of a record's tags.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ class RecordStream {
 
   // The next record; false after the section's ENDSEC.
   bool next(Record& out);
+  // Group codes outside DXF's ranges met so far, each with the first line it is on.
+  const std::map<int, std::size_t>& unknownCodes() const { return unknown_; }
 
  private:
   TagReader& reader_;
@@ -39,6 +42,7 @@ class RecordStream {
   bool absorbing_ = false;
   Record current_;
   std::size_t start_ = 0;
+  std::map<int, std::size_t> unknown_;
 };
 
 // The entity kinds the drawing model may take a record of.

@@ -59,5 +59,17 @@ TEST(DxfErrors, EachFaultIsNamedWithItsLine) {
   EXPECT_EQ("", errorOf(good));
 }
 
+TEST(DxfErrors, UnknownGroupCodesAreWarnedAboutAndKept) {
+  std::vector<std::string> warnings;
+  const Drawing d = test::readDxfText(
+      dxfWithEntities({{0, "INSERT"}, {5, "A"}, {2, "B"}, {85, "x"}, {0, "LINE"}, {5, "B"}, {1072, "y"}}),
+      &warnings);
+  EXPECT_EQ((std::vector<std::string>{
+                "test.dxf: line 21: group code 85 is not one of DXF's; it is kept as it stands",
+                "test.dxf: line 27: group code 1072 is not one of DXF's; it is kept as it stands"}),
+            warnings);
+  EXPECT_NE(std::string::npos, test::dxfTextOf(d).find("\n 85\nx\n"));
+}
+
 }  // namespace
 }  // namespace cad
