@@ -22,6 +22,17 @@ void writePoint(TagWriter& out, int code, Point p) {
   out.real(code + 20, 0);
 }
 
+// The subclass and vertices of an open LWPOLYLINE.
+void writePolylineBody(TagWriter& out, const std::vector<Point>& points) {
+  out.raw(100, "AcDbPolyline");
+  out.integer(90, static_cast<std::int64_t>(points.size()));
+  out.integer(70, 0);
+  for (const Point& p : points) {
+    out.real(10, p.x);
+    out.real(20, p.y);
+  }
+}
+
 void writeColor(TagWriter& out, const Color& color) {
   out.integer(62, nearestIndex(color));
   out.integer(420, trueColorValue(color));
@@ -148,13 +159,7 @@ void writePiece(TagWriter& out, const picture::Piece& piece, const Color& color,
                    }
                    if (s.points.size() < 2) return;
                    head("LWPOLYLINE");
-                   out.raw(100, "AcDbPolyline");
-                   out.integer(90, static_cast<std::int64_t>(s.points.size()));
-                   out.integer(70, 0);
-                   for (const Point& p : s.points) {
-                     out.real(10, p.x);
-                     out.real(20, p.y);
-                   }
+                   writePolylineBody(out, s.points);
                  },
                  [&](const picture::Ring& r) {
                    if (!r.filled) {
@@ -305,13 +310,7 @@ void writeEntity(TagWriter& out, const Entity& entity, const Drawing& drawing, c
               writeSpline(out, p);
             } else {
               writeHead(out, "LWPOLYLINE", frame, color);
-              out.raw(100, "AcDbPolyline");
-              out.integer(90, static_cast<std::int64_t>(p.points.size()));
-              out.integer(70, 0);
-              for (const Point& point : p.points) {
-                out.real(10, point.x);
-                out.real(20, point.y);
-              }
+              writePolylineBody(out, p.points);
             }
           },
           [&](const FixedText& t) {

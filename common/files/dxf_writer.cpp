@@ -103,6 +103,8 @@ class DocumentWriter {
   void writeBlocks();
   void writeEntities();
   void writeObjects();
+  // The XRECORD of the drawing's settings, in the root dictionary.
+  void writeSettings();
 
   // Writes a record of the file as it stands, reactors made anew for entities.
   void writeRecord(const Record& record, const std::vector<std::uint64_t>* reactors = nullptr,
@@ -645,7 +647,7 @@ void DocumentWriter::writeModelEntity(Handle handle) {
   frame.owner = modelSpace_;
   frame.reactors = reactors;
   frame.layer = layerName(entity.layer);
-  frame.scale = c_->context.scale > 0 && fromFile_ ? drawingScale(d_) : drawingScale(d_);
+  frame.scale = drawingScale(d_);
   if (const auto block = blocks_.find(handle); block != blocks_.end()) frame.block = block->second.name;
   if (source != nullptr) {
     frame.carried = &parts;
@@ -729,6 +731,19 @@ void DocumentWriter::writeGroup(const GroupPlan& plan) {
   for (const auto& [code, value] : otherData) w.carried(code, value);
 }
 
+void DocumentWriter::writeSettings() {
+  TagWriter& w = *w_;
+  w.raw(0, "XRECORD");
+  w.handle(5, settings_);
+  w.raw(102, "{ACAD_REACTORS");
+  w.handle(330, rootDictionary_);
+  w.raw(102, "}");
+  w.handle(330, rootDictionary_);
+  w.raw(100, "AcDbXrecord");
+  w.integer(280, 1);
+  writeDrawingData(w, d_);
+}
+
 void DocumentWriter::writeObjects() {
   TagWriter& w = *w_;
   w.raw(0, "SECTION");
@@ -774,15 +789,7 @@ void DocumentWriter::writeObjects() {
       continue;
     }
     if (r.handle == settings_ && settingsFound_) {
-      w.raw(0, "XRECORD");
-      w.handle(5, settings_);
-      w.raw(102, "{ACAD_REACTORS");
-      w.handle(330, rootDictionary_);
-      w.raw(102, "}");
-      w.handle(330, rootDictionary_);
-      w.raw(100, "AcDbXrecord");
-      w.integer(280, 1);
-      writeDrawingData(w, d_);
+      writeSettings();
       continue;
     }
     try {
@@ -791,17 +798,7 @@ void DocumentWriter::writeObjects() {
       throw DrawingFileError(describe(r) + ": " + e.what());
     }
   }
-  if (!settingsFound_) {
-    w.raw(0, "XRECORD");
-    w.handle(5, settings_);
-    w.raw(102, "{ACAD_REACTORS");
-    w.handle(330, rootDictionary_);
-    w.raw(102, "}");
-    w.handle(330, rootDictionary_);
-    w.raw(100, "AcDbXrecord");
-    w.integer(280, 1);
-    writeDrawingData(w, d_);
-  }
+  if (!settingsFound_) writeSettings();
   w.raw(0, "ENDSEC");
 }
 
