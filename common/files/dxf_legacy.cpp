@@ -105,7 +105,14 @@ std::vector<Part> partsOf(const Record& record, const std::string& source) {
   std::vector<Part> parts;
   TagReader reader(record.text, source, record.line);
   Tag tag;
+  bool inGroup = false;
   while (reader.next(tag)) {
+    // Subclass markers, owners and 102 groups are made anew (a file may have some).
+    if (tag.code == 102) {
+      inGroup = tag.value != "}";
+      continue;
+    }
+    if (inGroup || tag.code == 100 || tag.code == 330) continue;
     if (tag.code == 0) {
       parts.push_back({tag, 0, {}});
     } else if (parts.empty()) {

@@ -295,7 +295,9 @@ Drawing DxfReader::read(std::string bytes) {
   for (const auto& [code, line] : unknown_) {
     warnAt(line, "group code " + std::to_string(code) + " is not one of DXF's; it is kept as it stands");
   }
-  c.context.legacy = c.version < "AC1012";
+  // Files without subclass markers (R12 and older), and newer ones with neither block
+  // records nor objects (as small writers make them), are brought to the form written.
+  c.context.legacy = c.version < "AC1012" || (c.table("BLOCK_RECORD") == nullptr && c.objects.empty());
   checkHandles();
   if (c.context.legacy) upgradeLegacy(c, nextHandle_, warn_);
   readLayers();

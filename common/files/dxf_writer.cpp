@@ -142,6 +142,7 @@ class DocumentWriter {
   std::uint64_t settings_ = 0;                       // the XRECORD of the drawing's settings
   bool settingsFound_ = false;
   std::uint64_t groupDictionary_ = 0;
+  bool newGroupDictionary_ = false;
   std::uint64_t rootDictionary_ = 0;
   std::map<std::string, std::vector<std::pair<std::string, const Record*>>> missingEntries_;  // table -> blank entries
   std::map<std::string, std::vector<std::uint64_t>> missingHandles_;
@@ -366,6 +367,10 @@ void DocumentWriter::planObjects() {
     }
   }
   if (!settingsFound_) settings_ = claim();
+  if (groupDictionary_ == 0) {
+    groupDictionary_ = claim();  // a file without one: made, and named in the root
+    newGroupDictionary_ = true;
+  }
   // Table entries the suite's entities refer to, when the file has none of them.
   const std::pair<const char*, const char*> needed[] = {{"LTYPE", "ByBlock"},     {"LTYPE", "ByLayer"},
                                                         {"LTYPE", "Continuous"},  {"STYLE", "Standard"},
@@ -399,7 +404,7 @@ std::vector<std::uint64_t> DocumentWriter::reactorsOf(std::uint64_t handle,
   for (const auto& [code, value] : carried) {
     const auto h = parseHandle(value);
     if (!h || !alive(*h) || modelGroupsRead_.count(*h) != 0) continue;
-    if (handle <= 2147483646 && d_.contains(static_cast<Handle>(*h)) &&
+    if (*h <= 2147483646 && d_.contains(static_cast<Handle>(*h)) &&
         std::holds_alternative<Group>(d_.at(static_cast<Handle>(*h)).shape)) {
       continue;  // a group of the model: listed below when it lists this entity
     }
@@ -778,6 +783,20 @@ void DocumentWriter::writeObjects() {
       if (r.handle == rootDictionary_ && !hasSettings) {
         w.raw(3, kAppName);
         w.handle(350, settings_);
+      }
+      if (r.handle == rootDictionary_ && newGroupDictionary_) {
+        w.raw(3, "ACAD_GROUP");
+        w.handle(350, groupDictionary_);
+        w.raw(0, "DICTIONARY");
+        w.handle(5, groupDictionary_);
+        w.handle(330, rootDictionary_);
+        w.raw(100, "AcDbDictionary");
+        w.integer(281, 1);
+        for (const GroupPlan& g : groups_) {
+          w.text(3, g.name);
+          w.handle(350, static_cast<std::uint64_t>(g.group));
+        }
+        for (const GroupPlan& g : groups_) writeGroup(g);
       }
       if (r.handle == groupDictionary_) {
         for (const GroupPlan& g : groups_) {

@@ -64,3 +64,25 @@ TEST(DxfRoundTrip, WhatTheProgramChangedIsWrittenAnewAndTheRestAsItWas) {
 
 }  // namespace
 }  // namespace cad
+
+namespace cad {
+namespace {
+
+// A file of a newer version with no tables or objects (as small writers make them) gets
+// the block records and dictionaries of a full file, its INSERT carried in the newer form.
+TEST(DxfRoundTrip, AFileWithoutTablesIsCompletedWhenWritten) {
+  const std::string text = test::dxfWithEntities(
+      {{0, "LINE"}, {5, "2A"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"},
+       {0, "INSERT"}, {5, "2B"}, {8, "0"}, {2, "B"}, {10, "5"}, {20, "5"}},
+      "AC1015");
+  const std::string out = test::dxfTextOf(test::readDxfText(text));
+  EXPECT_NE(std::string::npos, out.find("BLOCK_RECORD\n  5\n"));
+  EXPECT_NE(std::string::npos, out.find("ACAD_GROUP"));
+  EXPECT_NE(std::string::npos, out.find("INSERT\n  5\n2B\n330\n"));
+  EXPECT_NE(std::string::npos, out.find("AcDbBlockReference\n  2\nB\n 10\n5\n"));
+  const Drawing back = test::readDxfText(out);
+  EXPECT_EQ((Line{{0, 0}, {1, 0}}), std::get<Line>(back.at(0x2A).shape));
+}
+
+}  // namespace
+}  // namespace cad
