@@ -19,7 +19,7 @@ class ForeignContent {
   // The format that made it and can write it back, e.g. "DXF".
   virtual std::string format() const = 0;
   // What a file of another format would not keep, one line per kind with its count
-  // ("3 block definitions", "12 INSERT entities"); empty when nothing would be lost.
+  // ("block definitions: 3", "INSERT entities: 12"); empty when nothing would be lost.
   virtual std::vector<std::string> summary() const = 0;
 };
 

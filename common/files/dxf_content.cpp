@@ -34,7 +34,7 @@ std::vector<std::string> Content::summary() const {
     }
   }
   std::vector<std::string> out;
-  for (const auto& [what, count] : counts) out.push_back(std::to_string(count) + " " + what);
+  for (const auto& [what, count] : counts) out.push_back(what + ": " + std::to_string(count));
   return out;
 }
 

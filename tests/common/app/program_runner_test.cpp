@@ -197,7 +197,7 @@ TEST_F(ProgramRunnerTest, SavingWhatTheFormatCannotKeepIsToldBeforehand) {
                           path("out.json")}));
   EXPECT_EQ("tester: warning: " + path("out.json") +
                 ": the native drawing file does not keep what the DXF drawing held beyond the "
-                "suite's entities: 1 INSERT entities, 1 block definitions; save as .dxf to keep them\n",
+                "suite's entities: INSERT entities: 1, block definitions: 1; save as .dxf to keep them\n",
             errors_);
   EXPECT_TRUE(exists("out.json"));
 }
