@@ -206,15 +206,20 @@ void DocumentWriter::writeBlocks() {
     for (const Record& r : block.entities) writeRecord(r);
     writeRecord(block.end);
   }
+  // The start of a block's BLOCK and ENDBLK entities.
+  auto delimiter = [&w](std::string_view type, std::uint64_t handle, std::uint64_t record,
+                        std::string_view subclass) {
+    w.raw(0, type);
+    w.handle(5, handle);
+    w.handle(330, record);
+    w.raw(100, "AcDbEntity");
+    w.raw(8, "0");
+    w.raw(100, subclass);
+  };
   for (const auto& [entity, block] : blocks_) {
     const Entity& e = d_.at(entity);
     const Point base = blockBase(e.shape);
-    w.raw(0, "BLOCK");
-    w.handle(5, block.begin);
-    w.handle(330, block.record);
-    w.raw(100, "AcDbEntity");
-    w.raw(8, "0");
-    w.raw(100, "AcDbBlockBegin");
+    delimiter("BLOCK", block.begin, block.record, "AcDbBlockBegin");
     w.text(2, block.name);
     w.integer(70, 1);  // anonymous
     w.real(10, base.x);
@@ -224,12 +229,7 @@ void DocumentWriter::writeBlocks() {
     w.raw(1, "");
     std::uint64_t piece = block.firstPiece;
     writeBlockContent(w, e, d_, block.record, piece);
-    w.raw(0, "ENDBLK");
-    w.handle(5, block.end);
-    w.handle(330, block.record);
-    w.raw(100, "AcDbEntity");
-    w.raw(8, "0");
-    w.raw(100, "AcDbBlockEnd");
+    delimiter("ENDBLK", block.end, block.record, "AcDbBlockEnd");
   }
   w.raw(0, "ENDSEC");
 }
