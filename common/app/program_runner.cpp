@@ -31,6 +31,7 @@ struct Options {
   bool window = false;
   std::string transcript;
   std::string hostVersion;
+  std::string dxfVersion = "2013";
   bool overwriteInput = false;
   std::map<std::string, std::string> extras;  // the program's own options, by name
 };
@@ -114,6 +115,9 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
   cli.add_option("--transcript", o.transcript, "where to write everything shown to the user");
   cli.add_option("--host-version", o.hostVersion, "host version text the drawing host reports");
   cli.add_flag("--overwrite-input", o.overwriteInput, "allow --out to replace the input drawing");
+  cli.add_option("--dxf-version", o.dxfVersion,
+                 "DXF version of a .dxf output: 2013 (UTF-8) or 2000 (CP932, for older programs)")
+      ->check(CLI::IsMember({"2013", "2000"}));
   for (const auto& option : info.options) {
     cli.add_option(option.name, o.extras[option.name], option.help);
   }
@@ -135,11 +139,15 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
     return kExitUsage;
   }
 
+  // Warnings about the drawing files: what a file could not hold, told before saving.
+  const auto warn = [&info](const std::string& what) {
+    std::cerr << info.name << ": warning: " << what << "\n";
+  };
   std::optional<Drawing> drawing;
   std::istringstream scriptText;
   try {
     if (!o.drawing.empty()) {
-      drawing = readDrawingFile(o.drawing);
+      drawing = readDrawingFile(o.drawing, warn);
       if (!o.hostVersion.empty()) drawing->hostVersion = o.hostVersion;
     }
     if (!o.script.empty()) scriptText.str(readScript(o.script, false));
@@ -192,7 +200,9 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
     // to show what happened.
     OutputBatch batch;
     if (keep && drawing) {
-      if (!o.out.empty()) addDrawingFile(batch, *drawing, o.out);
+      DrawingFileOptions saving{{}, warn};
+      if (o.dxfVersion == "2000") saving.dxf.version = DxfWriteOptions::Version::kR2000;
+      if (!o.out.empty()) addDrawingFile(batch, *drawing, o.out, saving);
       if (!o.svg.empty()) batch.addText(o.svg, svgOf(*drawing));
     }
     if (keep) {

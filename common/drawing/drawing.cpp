@@ -14,6 +14,8 @@ Handle Drawing::claim(Handle requested) {
   return requested;
 }
 
+void Drawing::reserveHandles(Handle last) { nextHandle_ = std::max(nextHandle_, last + 1); }
+
 Handle Drawing::add(Entity entity) {
   const Handle handle = claim(entity.handle);
   entity.handle = handle;

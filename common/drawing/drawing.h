@@ -4,12 +4,14 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "common/drawing/entity.h"
+#include "common/drawing/foreign_content.h"
 
 namespace cad {
 
@@ -44,6 +46,8 @@ class Drawing {
   std::int32_t scaleB = 1;
   std::map<int, Layer> layers;
   ModalState modal;
+  // What the file the drawing was read from held beyond this model; null for none.
+  std::shared_ptr<const ForeignContent> foreign;
 
   // Adds an entity at the end of the top level (handle 0 takes the next free one).
   Handle add(Entity entity);
@@ -72,6 +76,8 @@ class Drawing {
 
   std::size_t size() const { return entities_.size(); }
   Handle nextHandle() const { return nextHandle_; }
+  // Keeps handles up to `last` for content outside the model: new entities get higher ones.
+  void reserveHandles(Handle last);
 
   // Every entity, groups' members after their group, in drawing order.
   std::vector<Handle> allInOrder() const;

@@ -46,6 +46,7 @@ enum KindCode : std::int16_t {
 struct Polyline {
   std::vector<Point> points;
   int kind = 0;
+  friend bool operator==(const Polyline&, const Polyline&) = default;
 };
 
 // The straight segments a polyline stands for: its points for a plain polyline, the
@@ -69,6 +70,7 @@ struct FixedText {
   double angle = 0;
   int origin = 0;  // 0..8: columns left..right, rows bottom..top
   TextSize size;
+  friend bool operator==(const FixedText&, const FixedText&) = default;
 };
 
 // Scalable texts are sized in drawing units.
@@ -78,6 +80,7 @@ struct ScalableText {
   double angle = 0;
   int origin = 0;
   TextSize size;
+  friend bool operator==(const ScalableText&, const ScalableText&) = default;
 };
 
 // Linear dimension between p1 and p2, its dimension line through `through`
@@ -86,6 +89,7 @@ struct LinearDimension {
   Point p1, p2, through;
   double angle = 0;
   std::string text;
+  friend bool operator==(const LinearDimension&, const LinearDimension&) = default;
 };
 
 // Dimension of the arc of a circle between points a and b (counterclockwise),
@@ -94,16 +98,19 @@ struct ArcDimension {
   Point centre, a, b;
   double radius = 0;
   std::string text;
+  friend bool operator==(const ArcDimension&, const ArcDimension&) = default;
 };
 
 struct Arrow {
   Point from, to;  // head at `from`
   int kind = 0;
+  friend bool operator==(const Arrow&, const Arrow&) = default;
 };
 
 struct MarkSymbol {
   Point at;
   int code = 0;
+  friend bool operator==(const MarkSymbol&, const MarkSymbol&) = default;
 };
 
 using AttributeValue = std::variant<std::string, std::int16_t, std::int32_t, double, bool>;
@@ -111,11 +118,13 @@ using AttributeValue = std::variant<std::string, std::int16_t, std::int32_t, dou
 struct Attribute {
   std::string name;
   AttributeValue value;
+  friend bool operator==(const Attribute&, const Attribute&) = default;
 };
 
 struct Group {
   std::vector<Handle> members;  // in order; members may be groups
   std::vector<Attribute> attributes;
+  friend bool operator==(const Group&, const Group&) = default;
 };
 
 using Shape = std::variant<Line, Circle, Arc, Polyline, FixedText, ScalableText, LinearDimension,
@@ -126,6 +135,7 @@ struct Entity {
   int layer = 0;
   Pen pen;
   Shape shape;
+  friend bool operator==(const Entity&, const Entity&) = default;
 };
 
 // Lambdas joined into one visitor, for std::visit over a Shape or an AttributeValue.
@@ -133,6 +143,9 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+// Spelt out for compilers without deduction for aggregates (clang 14, which fuzzing uses).
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // The getkind code of a shape.
 std::int16_t kindCode(const Shape& shape);

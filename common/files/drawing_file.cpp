@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <fstream>
 
 #include "common/files/drawing_json.h"
@@ -17,16 +18,38 @@ namespace {
 
 }  // namespace
 
-Drawing readDrawingFile(const std::filesystem::path& path) {
+Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning& warn) {
   std::ifstream in(path, std::ios::binary);
   if (!in) failWith(path, "cannot be opened", errno);
+  char start[64] = {};
+  in.read(start, sizeof start);
+  const auto format = formatForReading(std::string_view(start, static_cast<std::size_t>(in.gcount())), path);
+  in.clear();
+  in.seekg(0);
+  if (format == DrawingFormat::kDxf) {
+    in.seekg(0, std::ios::end);
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in) failWith(path, "cannot be read", errno);
+    return readDxf(std::move(bytes), path.string(), warn);
+  }
   return readDrawing(in, path.string());
 }
 
-void addDrawingFile(OutputBatch& batch, const Drawing& drawing, const std::filesystem::path& path) {
-  batch.add(path, [&drawing, path](std::ostream& out) {
+void addDrawingFile(OutputBatch& batch, const Drawing& drawing, const std::filesystem::path& path,
+                    const DrawingFileOptions& options) {
+  const DrawingFormat format = formatForWriting(path);
+  if (options.warn) {
+    for (const std::string& loss : lossesOf(drawing, format, path)) options.warn(loss);
+  }
+  batch.add(path, [&drawing, path, format, dxf = options.dxf](std::ostream& out) {
     try {
-      writeDrawing(drawing, out);
+      if (format == DrawingFormat::kDxf) {
+        writeDxf(drawing, out, dxf);
+      } else {
+        writeDrawing(drawing, out);
+      }
     } catch (const DrawingFileError& e) {
       throw DrawingFileError(path.string() + ": " + e.what());
     }

@@ -6,16 +6,21 @@
 
 #include "common/drawing/drawing.h"
 #include "common/files/drawing_file_error.h"
+#include "common/files/drawing_format.h"
+#include "common/files/dxf_reader.h"
 #include "common/files/output_batch.h"
 
 namespace cad {
 
-// Reads a native drawing file; errors name the path as given.
-Drawing readDrawingFile(const std::filesystem::path& path);
+// Reads a drawing file, native or DXF (drawing_format.h); errors name the path as
+// given, and so do the warnings about a DXF file given to `warn`.
+Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning& warn = nullptr);
 
-// Adds the drawing to a batch of files written all or nothing; the drawing must
-// outlive the batch's commit.
-void addDrawingFile(OutputBatch& batch, const Drawing& drawing, const std::filesystem::path& path);
+// Adds the drawing to a batch of files written all or nothing, in the format of the
+// path's extension; the drawing must outlive the batch's commit. What that format
+// cannot keep of the drawing goes to options.warn at once, before anything is saved.
+void addDrawingFile(OutputBatch& batch, const Drawing& drawing, const std::filesystem::path& path,
+                    const DrawingFileOptions& options = {});
 
 // Writes the drawing to a temporary file in the target's folder, flushes it to disk and
 // renames it over the target. On any failure the temporary file is removed and

@@ -12,11 +12,13 @@ struct Point {
 
 struct Line {
   Point p1, p2;
+  friend bool operator==(const Line&, const Line&) = default;
 };
 
 struct Circle {
   Point centre;
   double radius = 0;
+  friend bool operator==(const Circle&, const Circle&) = default;
 };
 
 // Runs counterclockwise from startAngle to endAngle (degrees); start >= end passes 0°.
@@ -25,6 +27,7 @@ struct Arc {
   double radius = 0;
   double startAngle = 0;
   double endAngle = 0;
+  friend bool operator==(const Arc&, const Arc&) = default;
 };
 
 }  // namespace cad

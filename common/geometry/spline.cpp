@@ -1,5 +1,6 @@
 #include "common/geometry/spline.h"
 
+#include <array>
 #include <cmath>
 
 namespace cad {
@@ -40,28 +41,66 @@ void appendSpan(Point p0, Point p1, Point p2, Point p3, std::vector<Point>& out)
 
 Point reflect(Point mirror, Point p) { return {2 * mirror.x - p.x, 2 * mirror.y - p.y}; }
 
-}  // namespace
-
-std::vector<Point> splineThrough(const std::vector<Point>& points) {
-  // Repeated points would give zero knot spans; the curve passes them once.
+// The given points without repeats: the curve passes a repeated point once.
+std::vector<Point> distinctPoints(const std::vector<Point>& points) {
   std::vector<Point> pts;
   for (const Point& p : points) {
     if (pts.empty() || !(pts.back() == p)) pts.push_back(p);
   }
+  return pts;
+}
+
+// The four neighbours of span i: the end tangents come from mirroring the second
+// point about the first (and the last but one about the last), so the curve leaves
+// each end towards its neighbour.
+std::array<Point, 4> spanPoints(const std::vector<Point>& pts, std::size_t i) {
+  const std::size_t last = pts.size() - 1;
+  const Point p0 = i == 0 ? reflect(pts[0], pts[1]) : pts[i - 1];
+  const Point p3 = i + 1 == last ? reflect(pts[last], pts[last - 1]) : pts[i + 2];
+  return {p0, pts[i], pts[i + 1], p3};
+}
+
+}  // namespace
+
+std::vector<Point> splineThrough(const std::vector<Point>& points) {
+  // Repeated points would give zero knot spans; the curve passes them once.
+  const std::vector<Point> pts = distinctPoints(points);
   if (pts.size() < 3) return pts;  // one point, or a straight segment
 
   std::vector<Point> out;
   out.reserve((pts.size() - 1) * kSegmentsPerSpan + 1);
   const std::size_t last = pts.size() - 1;
-  // The end tangents come from mirroring the second point about the first (and the
-  // last but one about the last), so the curve leaves each end towards its neighbour.
   for (std::size_t i = 0; i < last; ++i) {
-    const Point p0 = i == 0 ? reflect(pts[0], pts[1]) : pts[i - 1];
-    const Point p3 = i + 1 == last ? reflect(pts[last], pts[last - 1]) : pts[i + 2];
+    const auto [p0, p1, p2, p3] = spanPoints(pts, i);
     out.push_back(pts[i]);  // the given points exactly, not as evaluated
-    appendSpan(p0, pts[i], pts[i + 1], p3, out);
+    appendSpan(p0, p1, p2, p3, out);
   }
   out.push_back(pts[last]);
+  return out;
+}
+
+std::vector<Point> splineBezierPoints(const std::vector<Point>& points) {
+  const std::vector<Point> pts = distinctPoints(points);
+  if (pts.size() < 3) return pts;
+  std::vector<Point> out{pts[0]};
+  for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+    const auto [p0, p1, p2, p3] = spanPoints(pts, i);
+    // The span is a cubic in its knot parameter; its Hermite tangents at both ends
+    // give the two inner Bezier points.
+    const double t1 = knotStep(p0, p1);
+    const double t2 = t1 + knotStep(p1, p2);
+    const double t3 = t2 + knotStep(p2, p3);
+    auto tangent = [](Point a, Point b, Point c, double ta, double tb, double tc) {
+      return Point{(b.x - a.x) / (tb - ta) - (c.x - a.x) / (tc - ta) + (c.x - b.x) / (tc - tb),
+                   (b.y - a.y) / (tb - ta) - (c.y - a.y) / (tc - ta) + (c.y - b.y) / (tc - tb)};
+    };
+    const Point m1 = tangent(p0, p1, p2, 0, t1, t2);
+    const Point m2 = tangent(p1, p2, p3, t1, t2, t3);
+    const double third = (t2 - t1) / 3;
+    out.push_back({p1.x + m1.x * third, p1.y + m1.y * third});
+    out.push_back({p2.x - m2.x * third, p2.y - m2.y * third});
+    out.push_back(p2);
+  }
   return out;
 }
 

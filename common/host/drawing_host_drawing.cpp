@@ -11,9 +11,6 @@ namespace cad {
 
 namespace {
 
-// Dimensions show their value to one decimal, without trailing zeros.
-std::string dimensionText(double value) { return FormatGeneral(std::round(value * 10) / 10); }
-
 // Length of the arc of radius r counterclockwise from one direction to another;
 // as with arcs, equal directions mean the full turn.
 double arcLength(double radius, double fromDegrees, double toDegrees) {
@@ -90,7 +87,7 @@ Position DrawingHost::adddimensionsingle(double x1, double y1, double x2, double
                                          double py, double angle) {
   const CosSin u = cosSinDegrees(angle);
   const double length = std::abs((x2 - x1) * u.cos + (y2 - y1) * u.sin);
-  return addEntity(LinearDimension{{x1, y1}, {x2, y2}, {px, py}, angle, dimensionText(length)});
+  return addEntity(LinearDimension{{x1, y1}, {x2, y2}, {px, py}, angle, DimensionText(length)});
 }
 
 // The measured length is the arc from a to b, counterclockwise, on the circle through a;
@@ -102,7 +99,7 @@ Position DrawingHost::adddimensionarc(double cx, double cy, double xa, double ya
   const Point b{xb, yb};
   const double length = arcLength(std::hypot(xa - cx, ya - cy), directionDegrees(centre, a),
                                   directionDegrees(centre, b));
-  return addEntity(ArcDimension{centre, a, b, r, dimensionText(length)});
+  return addEntity(ArcDimension{centre, a, b, r, DimensionText(length)});
 }
 
 // Like adddimensionarc on the arc's end points, with its own layer and pen, and shown
@@ -113,7 +110,7 @@ Position DrawingHost::addArcDimension(double cx, double cy, double r, double off
   const Point centre{cx, cy};
   const ArcDimension dimension{centre, pointOnCircle(centre, r, startAngle),
                                pointOnCircle(centre, r, endAngle), offsetRadius,
-                               dimensionText(arcLength(r, startAngle, endAngle))};
+                               DimensionText(arcLength(r, startAngle, endAngle))};
   const Handle handle = drawing_.add(Entity{0, layer, pen, dimension});
   reshaped(handle);
   selection_.push_back(handle);

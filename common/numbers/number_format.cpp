@@ -191,4 +191,6 @@ std::string FixedPattern(int decimals) {
 
 std::string FormatFixed(double v, int decimals) { return FormatPattern(v, FixedPattern(decimals)); }
 
+std::string DimensionText(double value) { return FormatGeneral(std::round(value * 10) / 10); }
+
 }  // namespace cad

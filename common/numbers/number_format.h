@@ -44,4 +44,8 @@ std::string FixedPattern(int decimals);
 // FormatPattern(v, FixedPattern(decimals)).
 std::string FormatFixed(double v, int decimals);
 
+// The text a dimension shows for its measured value: one decimal, without trailing
+// zeros (1234.56 -> "1234.6", 1000 -> "1000").
+std::string DimensionText(double value);
+
 }  // namespace cad

@@ -192,3 +192,60 @@ TEST_F(ProgramRunnerTest, WarnsAboutActionsTheProgramNeverTook) {
 
 }  // namespace
 }  // namespace cad
+
+namespace cad {
+namespace {
+
+// A DXF drawing of another program: a line the model holds, an INSERT it carries, and
+// a text that CP932 cannot hold.
+constexpr const char* kUserDxf =
+    "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1027\n0\nENDSEC\n"
+    "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n5\n20\n2\nB\n0\nENDBLK\n5\n21\n0\nENDSEC\n"
+    "0\nSECTION\n2\nENTITIES\n"
+    "0\nLINE\n5\n30\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n"
+    "0\nINSERT\n5\n31\n8\n0\n2\nB\n10\n5\n20\n5\n"
+    "0\nTEXT\n5\n32\n8\n0\n10\n0\n20\n0\n40\n1\n1\n𠮷\n"
+    "0\nENDSEC\n0\nEOF\n";
+
+TEST_F(ProgramRunnerTest, DxfInAndOutThroughTheSameCommandLine) {
+  write("in.dxf", kUserDxf);
+  write("s.session", "point 30,40\n");
+  ASSERT_EQ(kExitOk, run({"--drawing", path("in.dxf"), "--script", path("s.session"), "--out",
+                          path("out.dxf")}))
+      << errors_;
+  EXPECT_EQ(kUserDxf, read("in.dxf"));
+  EXPECT_EQ("", errors_);
+  const Drawing out = readDrawingFile(dir_ / "out.dxf");
+  EXPECT_EQ((Line{{0, 0}, {1, 1}}), std::get<Line>(out.at(0x30).shape));
+  EXPECT_EQ((Point{30, 40}), std::get<Line>(out.at(out.topLevel()[2]).shape).p2);
+  EXPECT_NE(std::string::npos, read("out.dxf").find("INSERT\n  5\n31\n"));
+}
+
+TEST_F(ProgramRunnerTest, SavingWhatTheFormatCannotKeepIsToldBeforehand) {
+  write("in.dxf", kUserDxf);
+  write("s.session", "point 30,40\n");
+  ASSERT_EQ(kExitOk, run({"--drawing", path("in.dxf"), "--script", path("s.session"), "--out",
+                          path("out.json")}));
+  EXPECT_EQ("tester: warning: " + path("out.json") +
+                ": the native drawing file does not keep what the DXF drawing held beyond the "
+                "suite's entities: INSERT entities: 1, block definitions: 1; save as .dxf to keep them\n",
+            errors_);
+  EXPECT_TRUE(exists("out.json"));
+}
+
+TEST_F(ProgramRunnerTest, AnR2000SaveOfATextCp932CannotHoldFailsWithNothingWritten) {
+  write("in.dxf", kUserDxf);
+  write("s.session", "point 30,40\n");
+  EXPECT_EQ(kExitBadFile, run({"--drawing", path("in.dxf"), "--script", path("s.session"), "--out",
+                               path("out.dxf"), "--svg", path("out.svg"), "--dxf-version", "2000"}));
+  EXPECT_EQ("tester: " + path("out.dxf") +
+                ": the fixedText with handle 32: the text \"𠮷\" has \"𠮷\", which code page CP932 "
+                "cannot hold\n",
+            errors_);
+  EXPECT_FALSE(exists("out.dxf"));
+  EXPECT_FALSE(exists("out.svg"));
+  EXPECT_EQ(kUserDxf, read("in.dxf"));
+}
+
+}  // namespace
+}  // namespace cad
