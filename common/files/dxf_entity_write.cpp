@@ -7,7 +7,7 @@
 #include "common/files/dxf_colors.h"
 #include "common/files/dxf_content.h"
 #include "common/files/dxf_extended_data.h"
-#include "common/files/picture_shapes.h"
+#include "common/picture/picture_shapes.h"
 #include "common/geometry/spline.h"
 
 namespace cad::dxf {

@@ -13,7 +13,7 @@
 #include "common/files/dxf_extended_data.h"
 #include "common/files/dxf_records.h"
 #include "common/files/dxf_tags.h"
-#include "common/files/picture_shapes.h"
+#include "common/picture/picture_shapes.h"
 
 namespace cad::dxf::detail {
 

@@ -6,7 +6,7 @@
 #include "common/files/dxf_document_writer.h"
 #include "common/files/dxf_entity_read.h"
 #include "common/files/dxf_records.h"
-#include "common/files/picture_shapes.h"
+#include "common/picture/picture_shapes.h"
 
 namespace cad::dxf::detail {
 
