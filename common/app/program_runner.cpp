@@ -1,10 +1,13 @@
 #include "common/app/program_runner.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -12,6 +15,7 @@
 #include "common/files/drawing_file.h"
 #include "common/files/output_batch.h"
 #include "common/files/svg_picture.h"
+#include "common/user/dialog_text.h"
 #include "common/user/scripted_user.h"
 #include "common/user/session_script.h"
 #include "common/user/transcript.h"
@@ -68,27 +72,35 @@ std::optional<std::string> checkPaths(const ProgramInfo& info, const Options& o)
 
 // The whole script, every line checked before the program starts.
 std::string readScript(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    throw std::runtime_error(path + ": is a folder, not a script");
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot open the script");
+  if (!in) throw std::runtime_error(path + ": cannot open the script: " + std::strerror(errno));
   std::ostringstream text;
   text << in.rdbuf();
+  if (in.bad()) throw std::runtime_error(path + ": cannot read the script");
   checkScriptText(text.str(), path);
   return text.str();
 }
 
-}  // namespace
+// One line on standard error, whatever the message holds.
+void report(const ProgramInfo& info, const std::string& message) {
+  std::cerr << info.name << ": " << oneLine(message) << "\n";
+}
 
-int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
+int runProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
                const char* const* argv) {
   Options o;
   CLI::App cli{info.name + ": works on a drawing, driven by a session script or the terminal",
                info.name};
-  cli.add_option("--drawing", o.drawing, "drawing to work on (without it, no host is available)")
-      ->check(CLI::ExistingFile);
+  // A missing or unreadable --drawing or --script is a bad file (status 3), found when
+  // it is read, not a bad command line.
+  cli.add_option("--drawing", o.drawing, "drawing to work on (without it, no host is available)");
   cli.add_option("--out", o.out, "where to save the resulting drawing");
   cli.add_option("--svg", o.svg, "where to write the picture of the resulting drawing");
-  cli.add_option("--script", o.script, "session script; without it, actions are read from the terminal")
-      ->check(CLI::ExistingFile);
+  cli.add_option("--script", o.script, "session script; without it, actions are read from the terminal");
   cli.add_option("--transcript", o.transcript, "where to write everything shown to the user");
   cli.add_option("--host-version", o.hostVersion, "host version text the drawing host reports");
   cli.add_flag("--overwrite-input", o.overwriteInput, "allow --out to replace the input drawing");
@@ -109,7 +121,7 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
     }
   }
   if (auto problem = checkPaths(info, o)) {
-    std::cerr << info.name << ": " << *problem << "\n";
+    report(info, *problem);
     return kExitUsage;
   }
 
@@ -121,8 +133,10 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
       if (!o.hostVersion.empty()) drawing->hostVersion = o.hostVersion;
     }
     if (!o.script.empty()) scriptText.str(readScript(o.script));
+  } catch (const std::bad_alloc&) {
+    throw;  // not a fault of the file
   } catch (const std::exception& e) {
-    std::cerr << info.name << ": " << e.what() << "\n";
+    report(info, e.what());
     return kExitBadFile;
   }
 
@@ -136,13 +150,12 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
   try {
     if (!o.transcript.empty()) writeTextFileAtomically(transcript.text(), o.transcript);
     if (!outcome.error.empty()) {
-      std::cerr << info.name << ": " << outcome.error << "\n"
-                << info.name << ": nothing was saved\n";
+      report(info, outcome.error + "; nothing was saved");
       return outcome.status;
     }
     if (!interactive) {
       if (auto unread = user.firstUnreadAction()) {
-        std::cerr << info.name << ": warning: the program ended before " << *unread << "\n";
+        report(info, "warning: the program ended before " + *unread);
       }
     }
     // Every output of the run, all or nothing; the transcript above stays either way,
@@ -158,11 +171,29 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
       }
     }
     batch.commit();
-  } catch (const std::exception& e) {
-    std::cerr << info.name << ": " << e.what() << "\n";
+  } catch (const DrawingFileError& e) {
+    report(info, e.what());
     return kExitBadFile;
   }
   return outcome.status;
+}
+
+}  // namespace
+
+int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
+               const char* const* argv) {
+  // Whatever goes wrong ends the program with one line and a status, never an abort;
+  // the outputs are written last and all or nothing, so none is left behind.
+  try {
+    return runProgram(info, body, argc, argv);
+  } catch (const std::bad_alloc&) {
+    report(info, "out of memory; nothing was saved");
+  } catch (const std::exception& e) {
+    report(info, std::string("unexpected failure: ") + e.what() + "; nothing was saved");
+  } catch (...) {
+    report(info, "unexpected failure; nothing was saved");
+  }
+  return kExitUnexpected;
 }
 
 }  // namespace cad

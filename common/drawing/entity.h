@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -10,8 +11,10 @@
 
 namespace cad {
 
-// Stable identity of an entity; survives saving and loading. 0 is none.
+// Stable identity of an entity; survives saving and loading. 0 is none; handles run
+// from 1 to kLargestHandle.
 using Handle = std::int32_t;
+constexpr Handle kLargestHandle = std::numeric_limits<Handle>::max();
 
 struct Color {
   int red = 255;

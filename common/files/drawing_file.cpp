@@ -18,9 +18,17 @@ namespace {
 }  // namespace
 
 Drawing readDrawingFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    throw DrawingFileError(path.string() + ": is a folder, not a drawing file");
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) failWith(path, "cannot be opened", errno);
-  return readDrawing(in, path.string());
+  try {
+    return readDrawing(in, path.string());
+  } catch (const std::ios_base::failure&) {
+    failWith(path, "cannot be read", errno != 0 ? errno : EIO);
+  }
 }
 
 void addDrawingFile(OutputBatch& batch, const Drawing& drawing, const std::filesystem::path& path) {

@@ -8,12 +8,16 @@
 #include <utility>
 #include <variant>
 
+#include "common/drawing/shape_fields.h"
 #include "common/files/json_fields.h"
 
 namespace cad {
 
 namespace {
 
+using shape_fields::Field;
+using shape_fields::IntField;
+using shape_fields::Table;
 using json_fields::FieldReader;
 using json_fields::item;
 using json_fields::Json;
@@ -27,114 +31,6 @@ constexpr const char* kFormatName = "civil-drawing";
 constexpr std::int64_t kFormatVersion = 1;
 // Bounds the reader's recursion, so that no input can exhaust the stack.
 constexpr int kMaxGroupDepth = 256;
-// One below the largest 32-bit value, so that "next free handle" never overflows.
-constexpr std::int64_t kMaxHandle = kInt32Max - 1;
-
-// ---------------------------------------------------------------------------
-// One table per entity kind: the name of each field in the file, where it lives in
-// the struct, and whether a file may leave it out (the struct's value then stays).
-// The same table drives writing and reading.
-
-template <class S>
-struct IntField {
-  int S::*member;
-  std::int64_t min;
-  std::int64_t max;
-};
-
-template <class S>
-using Member = std::variant<Point S::*, double S::*, std::string S::*, std::vector<Point> S::*,
-                            TextSize S::*, IntField<S>>;
-
-template <class S>
-struct Field {
-  const char* name;
-  Member<S> member;
-  bool required;
-};
-
-constexpr bool kRequired = true;
-constexpr bool kOptional = false;
-
-template <class S>
-struct Table;
-
-template <>
-struct Table<Line> {
-  static inline const Field<Line> fields[] = {{"p1", &Line::p1, kRequired},
-                                              {"p2", &Line::p2, kRequired}};
-};
-template <>
-struct Table<Circle> {
-  static inline const Field<Circle> fields[] = {{"centre", &Circle::centre, kRequired},
-                                                {"radius", &Circle::radius, kRequired}};
-};
-template <>
-struct Table<Arc> {
-  static inline const Field<Arc> fields[] = {{"centre", &Arc::centre, kRequired},
-                                             {"radius", &Arc::radius, kRequired},
-                                             {"startAngle", &Arc::startAngle, kRequired},
-                                             {"endAngle", &Arc::endAngle, kRequired}};
-};
-template <>
-struct Table<Polyline> {
-  static inline const Field<Polyline> fields[] = {
-      {"points", &Polyline::points, kRequired},
-      {"polylineKind", IntField<Polyline>{&Polyline::kind, kInt16Min, kInt16Max}, kOptional}};
-};
-template <>
-struct Table<FixedText> {
-  static inline const Field<FixedText> fields[] = {
-      {"text", &FixedText::text, kRequired},
-      {"at", &FixedText::at, kRequired},
-      {"angle", &FixedText::angle, kOptional},
-      {"origin", IntField<FixedText>{&FixedText::origin, 0, 8}, kOptional},
-      {"size", &FixedText::size, kOptional}};
-};
-template <>
-struct Table<ScalableText> {
-  static inline const Field<ScalableText> fields[] = {
-      {"text", &ScalableText::text, kRequired},
-      {"at", &ScalableText::at, kRequired},
-      {"angle", &ScalableText::angle, kOptional},
-      {"origin", IntField<ScalableText>{&ScalableText::origin, 0, 8}, kOptional},
-      {"size", &ScalableText::size, kOptional}};
-};
-template <>
-struct Table<LinearDimension> {
-  static inline const Field<LinearDimension> fields[] = {
-      {"p1", &LinearDimension::p1, kRequired},
-      {"p2", &LinearDimension::p2, kRequired},
-      {"through", &LinearDimension::through, kRequired},
-      {"angle", &LinearDimension::angle, kOptional},
-      {"text", &LinearDimension::text, kOptional}};
-};
-template <>
-struct Table<ArcDimension> {
-  static inline const Field<ArcDimension> fields[] = {{"centre", &ArcDimension::centre, kRequired},
-                                                      {"a", &ArcDimension::a, kRequired},
-                                                      {"b", &ArcDimension::b, kRequired},
-                                                      {"radius", &ArcDimension::radius, kRequired},
-                                                      {"text", &ArcDimension::text, kOptional}};
-};
-template <>
-struct Table<Arrow> {
-  static inline const Field<Arrow> fields[] = {
-      {"from", &Arrow::from, kRequired},
-      {"to", &Arrow::to, kRequired},
-      {"arrowKind", IntField<Arrow>{&Arrow::kind, kInt16Min, kInt16Max}, kOptional}};
-};
-template <>
-struct Table<MarkSymbol> {
-  static inline const Field<MarkSymbol> fields[] = {
-      {"at", &MarkSymbol::at, kRequired},
-      {"code", IntField<MarkSymbol>{&MarkSymbol::code, kInt16Min, kInt16Max}, kOptional}};
-};
-// A group's members and attributes are not plain fields; they are handled on their own.
-template <>
-struct Table<Group> {
-  static inline const std::span<const Field<Group>> fields{};
-};
 
 // A blank shape of every kind, in the order of the variant, to look kinds up by name.
 template <std::size_t... I>
@@ -156,7 +52,7 @@ Json attributeJson(const Attribute& attribute) {
   Json out = Json::object();
   out["name"] = attribute.name;
   out["type"] = kAttributeTypes[attribute.value.index()];
-  out["value"] = std::visit(Overloaded{[](double d) { return json_fields::number(d); },
+  out["value"] = std::visit(Overloaded{[](double d) { return json_fields::finiteNumber(d); },
                                        [](const auto& v) { return Json(v); }},
                             attribute.value);
   return out;
@@ -255,7 +151,9 @@ class Reader {
   FieldReader fields_;
   ModalState modal_;  // entities without pen, layer or size take the modal ones
   std::map<Handle, std::string> named_;
-  Handle nextFree_ = 1;
+  std::int64_t nextFree_ = 1;  // above every named handle
+  Handle lowFree_ = 1;         // where the search for a free one goes on
+
 };
 
 Drawing Reader::read(const Json& root) {
@@ -291,7 +189,7 @@ Drawing Reader::read(const Json& root) {
       entities.push_back(readEntity(list[i], item("entities", i), 0));
     }
   }
-  nextFree_ = named_.empty() ? 1 : named_.rbegin()->first + 1;
+  nextFree_ = named_.empty() ? 1 : std::int64_t{named_.rbegin()->first} + 1;
   for (Pending& pending : entities) giveHandles(pending);
   for (Pending& pending : entities) insert(drawing, pending, 0);
   return drawing;
@@ -440,7 +338,7 @@ Pending Reader::readEntity(const Json& value, const std::string& path, int depth
 
   if (value.contains("handle")) {
     const std::string at = member(path, "handle");
-    entity.handle = static_cast<Handle>(fields_.integer(value["handle"], at, 1, kMaxHandle));
+    entity.handle = static_cast<Handle>(fields_.integer(value["handle"], at, 1, kLargestHandle));
     auto [it, fresh] = named_.emplace(entity.handle, at);
     if (!fresh) {
       fields_.fail(at, "duplicate handle " + std::to_string(entity.handle) + " (also at " +
@@ -512,7 +410,7 @@ Attribute Reader::readAttribute(const Json& value, const std::string& path) cons
   } else if (type == "int32") {
     attribute.value = static_cast<std::int32_t>(fields_.integer(v, at, kInt32Min, kInt32Max));
   } else if (type == "double") {
-    attribute.value = fields_.number(v, at);
+    attribute.value = fields_.finiteNumber(v, at);
   } else if (type == "boolean") {
     attribute.value = fields_.boolean(v, at);
   } else {
@@ -524,8 +422,13 @@ Attribute Reader::readAttribute(const Json& value, const std::string& path) cons
 
 void Reader::giveHandles(Pending& pending) {
   if (pending.entity.handle == 0) {
-    if (nextFree_ > kMaxHandle) fields_.fail(member(pending.path, "handle"), "no free handle left");
-    pending.entity.handle = nextFree_++;
+    if (nextFree_ <= kLargestHandle) {
+      pending.entity.handle = static_cast<Handle>(nextFree_++);
+    } else {
+      // Above the largest named handle there is none left: take the lowest free ones.
+      while (named_.count(lowFree_) != 0) ++lowFree_;
+      pending.entity.handle = lowFree_++;
+    }
   }
   for (Pending& m : pending.members) giveHandles(m);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/drawing/number_bounds.h"
 #include "common/files/drawing_file_error.h"
 
 namespace cad::json_fields {
@@ -70,15 +71,17 @@ const Json& FieldReader::expectList(const Json& value, const std::string& path) 
   return value;
 }
 
+double FieldReader::finiteNumber(const Json& value, const std::string& path) const {
+  if (!value.is_number()) fail(path, "expected a number, found " + describe(value));
+  return value.get<double>();
+}
+
 double FieldReader::number(const Json& value, const std::string& path) const {
-  if (value.is_number()) return value.get<double>();
-  if (value.is_string()) {
-    const auto& spelled = value.get_ref<const std::string&>();
-    if (spelled == "NaN") return std::numeric_limits<double>::quiet_NaN();
-    if (spelled == "Infinity") return std::numeric_limits<double>::infinity();
-    if (spelled == "-Infinity") return -std::numeric_limits<double>::infinity();
+  const double v = finiteNumber(value, path);
+  if (!withinDrawingBounds(v)) {
+    fail(path, "expected a number from -1e12 to 1e12, found " + value.dump());
   }
-  fail(path, "expected a number, found " + describe(value));
+  return v;
 }
 
 std::int64_t FieldReader::integer(const Json& value, const std::string& path, std::int64_t min,
@@ -160,9 +163,17 @@ Pen FieldReader::pen(const Json& value, const std::string& path, const Pen& base
   return out;
 }
 
+Json finiteNumber(double value) {
+  if (!std::isfinite(value)) {
+    throw DrawingFileError("the drawing cannot be written: " + BadNumber{"a value", value}.text());
+  }
+  return value;
+}
+
 Json number(double value) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  if (!withinDrawingBounds(value)) {
+    throw DrawingFileError("the drawing cannot be written: " + BadNumber{"a number", value}.text());
+  }
   return value;
 }
 

@@ -41,7 +41,10 @@ class FieldReader {
                     const std::vector<std::string>& known) const;
   const Json& expectList(const Json& value, const std::string& path) const;
 
+  // A coordinate, size or angle: a number within the drawing's bounds.
   double number(const Json& value, const std::string& path) const;
+  // Any finite number (the value of a double attribute).
+  double finiteNumber(const Json& value, const std::string& path) const;
   std::int64_t integer(const Json& value, const std::string& path, std::int64_t min,
                        std::int64_t max) const;
   std::string text(const Json& value, const std::string& path) const;
@@ -57,9 +60,11 @@ class FieldReader {
   std::string source_;
 };
 
-// Writing: doubles keep full precision; NaN and infinities are written as the texts
-// "NaN", "Infinity" and "-Infinity", which JSON has no numbers for.
+// Writing: doubles keep full precision. A number out of the drawing's bounds (a
+// double attribute: one that is not finite) throws DrawingFileError, so that no file
+// is written that could not be read back.
 Json number(double value);
+Json finiteNumber(double value);
 Json point(Point value);
 Json points(const std::vector<Point>& value);
 Json textSize(const TextSize& value);

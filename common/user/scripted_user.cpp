@@ -3,11 +3,21 @@
 #include <algorithm>
 
 #include "common/host/host_errors.h"
+#include "common/text/excerpt.h"
 #include "common/user/dialog_text.h"
 
 namespace cad {
 
 namespace {
+
+// Each control's line while a user can see it, nothing while not, in the form's order.
+std::vector<std::optional<std::string>> controlStates(const Form& form) {
+  std::vector<std::optional<std::string>> states;
+  for (const Control& c : form.controls()) {
+    states.push_back(c.shown() ? std::optional<std::string>(controlLine(c)) : std::nullopt);
+  }
+  return states;
+}
 
 std::string trimmed(const std::string& line) {
   std::size_t first = line.find_first_not_of(" \t");
@@ -105,7 +115,7 @@ ScriptAction ScriptedUser::await(const std::string& what, const std::string& hin
       action = parseScriptLine(*line);
     } catch (const ScriptSyntaxError& e) {
       if (!interactive_) {
-        throw ScriptMismatch(where(), "cannot read \"" + trimmed(*line) + "\": " + e.what());
+        throw ScriptMismatch(where(), "cannot read \"" + excerpt(trimmed(*line)) + "\": " + e.what());
       }
       console_ << "not accepted: " << e.what() << "\n  answer with: " << hint << '\n';
       continue;
@@ -117,8 +127,9 @@ ScriptAction ScriptedUser::await(const std::string& what, const std::string& hin
       return *action;
     }
     if (!interactive_) {
-      throw ScriptMismatch(where(), "waiting for " + what + ", the script has \"" + trimmed(*line) +
-                                        "\"" + (misfit->empty() ? "" : ": " + *misfit));
+      throw ScriptMismatch(where(), "waiting for " + what + ", the script has \"" +
+                                        excerpt(trimmed(*line)) + "\"" +
+                                        (misfit->empty() ? "" : ": " + *misfit));
     }
     console_ << "not accepted: " << (misfit->empty() ? "that does not answer " + what : *misfit)
              << "\n  answer with: " << hint << '\n';
@@ -162,7 +173,7 @@ int ScriptedUser::messageBox(const std::string& text, int style, const std::stri
     }
     if (answer->text && *answer->text != text) {
       return "the message box says " + quoteScriptText(text) + ", not " +
-             quoteScriptText(*answer->text);
+             excerpt(quoteScriptText(*answer->text));
     }
     return std::nullopt;
   };
@@ -208,17 +219,25 @@ void ScriptedUser::formShown(const Form& form) {
   if (std::find(shownForms_.begin(), shownForms_.end(), &form) == shownForms_.end()) {
     shownForms_.push_back(&form);
   }
-  listed_[&form] = shownControlLines(form);
+  listed_[&form] = controlStates(form);
   if (transcript_) transcript_->dialogShown(form);
 }
 
+// A control that changed is listed with its line; one that came into view is marked
+// "(shown)", one that went out of view is named with "hidden".
 void ScriptedUser::listChangedDialogs() {
   for (const Form* form : shownForms_) {
-    std::vector<std::string> now = shownControlLines(*form);
-    std::vector<std::string>& before = listed_[form];
+    std::vector<std::optional<std::string>> now = controlStates(*form);
+    std::vector<std::optional<std::string>>& before = listed_[form];
     std::vector<std::string> changed;
-    for (const std::string& line : now) {
-      if (std::find(before.begin(), before.end(), line) == before.end()) changed.push_back(line);
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      const std::optional<std::string> was = i < before.size() ? before[i] : std::nullopt;
+      if (now[i] == was) continue;
+      if (!now[i]) {
+        changed.push_back(form->controls()[i].displayName() + ": hidden");
+      } else {
+        changed.push_back(*now[i] + (was ? "" : " (shown)"));
+      }
     }
     before = std::move(now);
     if (!changed.empty() && transcript_) transcript_->dialogChanged(*form, changed);
@@ -238,7 +257,7 @@ std::optional<std::string> ScriptedUser::firstUnreadAction() {
     } catch (const ScriptSyntaxError&) {
       // An unreadable line left over is still a line the program never took.
     }
-    return where() + ": " + trimmed(*line);
+    return where() + ": " + excerpt(trimmed(*line));
   }
   return std::nullopt;
 }

@@ -70,9 +70,10 @@ class ScriptedUser : public UserSide {
   std::string programTitle_;
   std::string prompt_;
   std::vector<const Form*> shownForms_;
-  // The control lines of each shown dialog as last listed, so that what handlers
-  // filled in between two waits reaches the transcript.
-  std::map<const Form*, std::vector<std::string>> listed_;
+  // Each control of each shown dialog as last listed (its line, or nothing while it
+  // was out of view), so that what handlers changed between two waits reaches the
+  // transcript.
+  std::map<const Form*, std::vector<std::optional<std::string>>> listed_;
   void listChangedDialogs();
 };
 

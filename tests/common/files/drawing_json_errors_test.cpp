@@ -86,7 +86,7 @@ TEST(DrawingJsonErrors, EachFaultIsNamed) {
                         {"kind": "group", "members": [{"kind": "mark", "handle": 5, "at": [1, 1]}]}])"),
        "bad.json: entities[1].members[0].handle: duplicate handle 5 (also at entities[0].handle)"},
       {"handle zero", withEntities(R"([{"kind": "mark", "handle": 0, "at": [0, 0]}])"),
-       "bad.json: entities[0].handle: expected an integer from 1 to 2147483646, found 0"},
+       "bad.json: entities[0].handle: expected an integer from 1 to 2147483647, found 0"},
       {"origin code",
        withEntities(R"([{"kind": "fixedText", "text": "a", "at": [0, 0], "origin": 9}])"),
        "bad.json: entities[0].origin: expected an integer from 0 to 8, found 9"},
@@ -114,6 +114,26 @@ TEST(DrawingJsonErrors, EachFaultIsNamed) {
        "bad.json: entities[0].attributes[0].value: expected true or false, found the number 1"},
       {"members not a list", withEntities(R"([{"kind": "group", "members": 1}])"),
        "bad.json: entities[0].members: expected a list"},
+      // Not finite, or beyond the bound of coordinates, sizes and angles.
+      {"not a number", withEntities(R"([{"kind": "line", "p1": ["NaN", 0], "p2": [0, 0]}])"),
+       "bad.json: entities[0].p1[0]: expected a number, found the text \"NaN\""},
+      {"infinite double attribute",
+       withEntities(
+           R"([{"kind": "group", "attributes": [{"name": "d", "type": "double", "value": "-Infinity"}]}])"),
+       "bad.json: entities[0].attributes[0].value: expected a number, found the text \"-Infinity\""},
+      {"huge coordinate", withEntities(R"([{"kind": "mark", "at": [0, 1e13]}])"),
+       "bad.json: entities[0].at[1]: expected a number from -1e12 to 1e12, found "},
+      {"huge arc angle",
+       withEntities(R"([{"kind": "arc", "centre": [0, 0], "radius": 1, "startAngle": 0,
+                         "endAngle": 1e308}])"),
+       "bad.json: entities[0].endAngle: expected a number from -1e12 to 1e12, found "},
+      {"huge radius", withEntities(R"([{"kind": "circle", "centre": [0, 0], "radius": -2e12}])"),
+       "bad.json: entities[0].radius: expected a number from -1e12 to 1e12, found "},
+      {"huge text size",
+       withEntities(R"([{"kind": "fixedText", "text": "a", "at": [0, 0], "size": [1, 1e15]}])"),
+       "bad.json: entities[0].size[1]: expected a number from -1e12 to 1e12, found "},
+      {"huge modal size", "{" + header + R"(, "modal": {"dimensionText": {"height": 5e12}}})",
+       "bad.json: modal.dimensionText.height: expected a number from -1e12 to 1e12, found "},
   };
   for (const Case& c : cases) {
     const std::string message = errorOf(c.input);

@@ -175,16 +175,28 @@ TEST(DrawingJson, RoundTripKeepsGroupsAndTypedAttributes) {
   EXPECT_EQ(std::get<bool>(a[4].value), true);
   const std::vector<Attribute>& b = std::get<Group>(d.at(22).shape).attributes;
   ASSERT_EQ(b.size(), 2u);
-  EXPECT_TRUE(std::isinf(std::get<double>(b[0].value)));
+  EXPECT_EQ(std::numeric_limits<double>::max(), std::get<double>(b[0].value));
   EXPECT_EQ(std::get<bool>(b[1].value), false);
 }
 
-TEST(DrawingJson, NotANumberSurvivesAsText) {
-  Drawing d;
-  d.add({0, 0, Pen{}, Circle{{0, 0}, std::nan("")}});
-  const std::string text = textOf(d);
-  EXPECT_NE(text.find("\"radius\": \"NaN\""), std::string::npos);
-  EXPECT_TRUE(std::isnan(std::get<Circle>(fromText(text).at(1).shape).radius));
+// A drawing holding a number that a file may not hold (built in code; the host refuses
+// such numbers) is not written at all, so every file written reads back.
+TEST(DrawingJson, NumbersOutOfBoundsAreNotWritten) {
+  const Entity entities[] = {
+      {0, 0, Pen{}, Circle{{0, 0}, std::nan("")}},
+      {0, 0, Pen{}, Line{{0, 0}, {2e12, 0}}},
+      {0, 0, Pen{}, Group{{}, {{"x", -std::numeric_limits<double>::infinity()}}}},
+  };
+  for (const Entity& e : entities) {
+    Drawing d;
+    d.add(e);
+    std::ostringstream out;
+    EXPECT_THROW(writeDrawing(d, out), DrawingFileError) << kindName(e.shape);
+  }
+  Drawing modal;
+  modal.modal.dimensionText.height = std::nan("");
+  std::ostringstream out;
+  EXPECT_THROW(writeDrawing(modal, out), DrawingFileError);
 }
 
 TEST(DrawingJson, HandWrittenDrawingTakesDefaults) {

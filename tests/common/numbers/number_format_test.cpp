@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <iomanip>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "tests/support/decimal_comma_locale.h"
 
 namespace cad {
 namespace {
@@ -195,20 +196,13 @@ TEST(FormatFixedTest, PatternsAndFormats) {
   }
 }
 
-TEST(FormatGeneralTest, IgnoresTheCLocale) {
+TEST(FormatGeneralTest, IgnoresTheLocale) {
   // A toolkit may set a locale with a decimal comma; the formats must not follow it.
-  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-  bool switched = false;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
-    if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-      switched = true;
-      break;
-    }
-  }
+  test::DecimalCommaLocale comma;
+  ASSERT_EQ("1,5,1,5", comma.howOneAndAHalfIsWritten());
   EXPECT_EQ(FormatGeneral(-12.5), "-12.5");
+  EXPECT_EQ(FormatGeneral(1234567.25), "1234567.25");
   EXPECT_EQ(FormatPattern(12.34567, "###0.000"), "12.346");
-  std::setlocale(LC_NUMERIC, saved.c_str());
-  if (!switched) GTEST_SKIP() << "no decimal-comma locale installed";
 }
 
 }  // namespace

@@ -132,6 +132,32 @@ TEST(SessionScript, RefusesBadLinesSayingWhy) {
   }
 }
 
+// A huge word is quoted as an excerpt of 60 characters, in the message of the line and
+// in that of the whole script alike.
+TEST(SessionScript, LongWordsAreQuotedShort) {
+  const std::string word(1 << 20, 'x');
+  const std::string cut = std::string(60, 'x') + "…";
+  const struct {
+    std::string line;
+    std::string why;
+  } cases[] = {
+      {word, "unknown action " + cut + "; actions are"},
+      {"point " + word, "expected a point x,y, not " + cut},
+      {"touch #" + word, "expected a handle #number, not #" + std::string(59, 'x') + "…"},
+      {"click " + word + "\"OK\"", "only a dialog name and a dot"},
+  };
+  for (const auto& c : cases) {
+    try {
+      checkScriptText("# header\n" + c.line + "\n", "s.session");
+      ADD_FAILURE() << "accepted";
+    } catch (const ScriptSyntaxError& e) {
+      const std::string message = e.what();
+      EXPECT_EQ("s.session:2: " + c.why, message.substr(0, 13 + c.why.size()));
+      EXPECT_LT(message.size(), 300u);
+    }
+  }
+}
+
 TEST(SessionScript, FormatsDialogActionsAsTheyReadBack) {
   struct Case {
     DialogAction action;
