@@ -16,7 +16,9 @@ Handle Drawing::nextHandle() const {
 
 Handle Drawing::claim(Handle requested) {
   if (requested == 0) requested = nextHandle();
-  if (requested < 0) throw std::invalid_argument("handle " + std::to_string(requested) + " is negative");
+  if (requested < 0) {
+    throw std::invalid_argument("handle " + std::to_string(requested) + " is negative");
+  }
   if (entities_.count(requested) != 0) {
     throw std::invalid_argument("handle " + std::to_string(requested) + " is already used");
   }

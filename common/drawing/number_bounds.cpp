@@ -34,22 +34,23 @@ Found checkFields(const S& shape) {
   using namespace shape_fields;
   for (const Field<S>& field : Table<S>::fields) {
     const std::string name = field.name;
-    const Found found = std::visit(
-        Overloaded{
-            [&](Point S::*m) { return check(shape.*m, name); },
-            [&](double S::*m) { return check(shape.*m, name); },
-            [&](TextSize S::*m) { return check(shape.*m, name); },
-            [&](std::vector<Point> S::*m) {
-              const std::vector<Point>& points = shape.*m;
-              for (std::size_t i = 0; i < points.size(); ++i) {
-                if (Found f = check(points[i], name + "[" + std::to_string(i) + "]")) return f;
-              }
-              return Found();
-            },
-            [](std::string S::*) { return Found(); },
-            [](IntField<S>) { return Found(); },
-        },
-        field.member);
+    const Found found =
+        std::visit(Overloaded{
+                       [&](Point S::*m) { return check(shape.*m, name); },
+                       [&](double S::*m) { return check(shape.*m, name); },
+                       [&](TextSize S::*m) { return check(shape.*m, name); },
+                       [&](std::vector<Point> S::*m) {
+                         const std::vector<Point>& points = shape.*m;
+                         for (std::size_t i = 0; i < points.size(); ++i) {
+                           if (Found f = check(points[i], name + "[" + std::to_string(i) + "]"))
+                             return f;
+                         }
+                         return Found();
+                       },
+                       [](std::string S::*) { return Found(); },
+                       [](IntField<S>) { return Found(); },
+                   },
+                   field.member);
     if (found) return found;
   }
   return {};
@@ -65,8 +66,8 @@ std::optional<BadNumber> numberOutOfBounds(const ModalState& modal) {
   if (Found f = check(modal.fixedText, "fixedTextSize")) return f;
   if (Found f = check(modal.scalableText, "scalableTextSize")) return f;
   for (std::size_t i = 0; i < modal.dimensionParameters.size(); ++i) {
-    if (Found f = check(modal.dimensionParameters[i],
-                        "dimensionParameters[" + std::to_string(i) + "]")) {
+    if (Found f =
+            check(modal.dimensionParameters[i], "dimensionParameters[" + std::to_string(i) + "]")) {
       return f;
     }
   }

@@ -1,10 +1,13 @@
 #include "common/files/drawing_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 #include "common/files/drawing_json.h"
+#include "common/files/drawing_reader.h"
 #include "common/files/output_batch.h"
 
 namespace cad {
@@ -22,13 +25,21 @@ Drawing readDrawingFile(const std::filesystem::path& path) {
   if (std::filesystem::is_directory(path, ec)) {
     throw DrawingFileError(path.string() + ": is a folder, not a drawing file");
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) failWith(path, "cannot be opened", errno);
-  try {
-    return readDrawing(in, path.string());
-  } catch (const std::ios_base::failure&) {
-    failWith(path, "cannot be read", errno != 0 ? errno : EIO);
-  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) failWith(path, "cannot be opened", errno);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  return readDrawingFrom(
+      [&](char* into, std::size_t size) -> std::size_t {
+        for (;;) {
+          const ssize_t got = ::read(fd, into, size);
+          if (got >= 0) return static_cast<std::size_t>(got);
+          if (errno != EINTR) failWith(path, "cannot be read", errno);
+        }
+      },
+      path.string());
 }
 
 void addDrawingFile(OutputBatch& batch, const Drawing& drawing, const std::filesystem::path& path) {

@@ -54,8 +54,8 @@ TEST(DrawingArcs, AnglesAreKeptFromZeroToBelow360) {
     double start, end;
     double keptStart, keptEnd;
   } cases[] = {
-      {-30, 60, 330, 60}, {10, 450, 10, 90},   {350, 10, 350, 10},
-      {0, 360, 0, 0},     {720, -720, 0, 0},   {-1e-300, 90, 0, 90},
+      {-30, 60, 330, 60}, {10, 450, 10, 90}, {350, 10, 350, 10},
+      {0, 360, 0, 0},     {720, -720, 0, 0}, {-1e-300, 90, 0, 90},
   };
   for (const auto& c : cases) {
     Drawing d;

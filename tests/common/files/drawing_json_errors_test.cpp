@@ -35,14 +35,18 @@ TEST(DrawingJsonErrors, EachFaultIsNamed) {
   const std::string header = R"("format": "civil-drawing", "version": 1)";
   const Case cases[] = {
       {"syntax", "{\n  \"format\": \"civil-drawing\",\n  x\n}",
-       "bad.json: line 3, column 3: syntax error while parsing object key"},
-      {"column in characters", "{\"format\": \"日本\" x}",
-       "bad.json: line 1, column 17: syntax error"},
+       "bad.json: line 3, column 3: syntax error: expected a field name in quotes, found \"x\""},
+      {"column in characters", "{\"format\": \"civil-drawing\", \"hostVersion\": \"日本\" x}",
+       "bad.json: line 1, column 49: syntax error: expected ',' or '}' after a field, found \"x}\""},
       {"end of input", "{", "bad.json: line 1, column 2: syntax error"},
       {"empty", "", "bad.json: line 1, column 1: syntax error"},
       {"malformed UTF-8", "{\"format\": \"\xff\"}", "bad.json: line 1, column 13: syntax error"},
-      {"number overflow", "{\"scale\": [1e400, 1]}", "bad.json: number overflow"},
-      {"top level", "[1]", "bad.json: expected an object at the top level"},
+      {"number overflow", "{\n \"modal\": {\"dimensionText\": {\"height\": 1e400}}}",
+       "bad.json: line 2, column 40: the number 1e400 is too large for this program"},
+      {"integer overflow", "{\"scale\": [1e400, 1]}",
+       "bad.json: scale[0]: expected an integer, found the number 1e400"},
+      {"top level", "[1]",
+       "bad.json: line 1, column 1: expected an object at the top level, found a list"},
       {"format missing", R"({"version": 1})", "bad.json: format: missing"},
       {"other format", R"({"format": "other", "version": 1})",
        "bad.json: format: not a drawing file: expected \"civil-drawing\", found \"other\""},
@@ -155,11 +159,16 @@ TEST(DrawingJsonErrors, GroupNestingIsBounded) {
       << message;
 }
 
+// The reader follows the format, so a value nested deeper than its field allows is
+// refused where it starts, before anything of it is kept.
 TEST(DrawingJsonErrors, DeeplyNestedJsonIsRefusedWithoutCrashing) {
   const std::string open(200000, '[');
   EXPECT_EQ(errorOf(open + std::string(200000, ']')),
-            "bad.json: expected an object at the top level");
-  EXPECT_EQ(errorOf(open).substr(0, 33), "bad.json: line 1, column 200001: ");
+            "bad.json: line 1, column 1: expected an object at the top level, found a list");
+  EXPECT_EQ(errorOf(R"({"format": "civil-drawing", "version": 1, "scale": )" + open),
+            "bad.json: scale[0]: expected an integer, found a list");
+  EXPECT_EQ(errorOf(withEntities("[{\"kind\": \"mark\", \"at\": [" + open + "]}]")),
+            "bad.json: entities[0].at[0]: expected a number, found a list");
 }
 
 // Cuts of a good file all fail cleanly, and single-byte damages either read or throw

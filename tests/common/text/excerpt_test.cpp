@@ -17,16 +17,19 @@ TEST(Excerpt, QuotesAtMostSixtyCharactersOnOneLine) {
       {sixty + "b", sixty + "…"},
       {std::string(1 << 20, 'x'), std::string(60, 'x') + "…"},
       // Characters, not bytes: 61 three-byte characters are cut after the 60th.
-      {std::string(20, 'a') + [] {
-         std::string s;
-         for (int i = 0; i < 41; ++i) s += "鉄";
-         return s;
-       }(),
-       std::string(20, 'a') + [] {
-         std::string s;
-         for (int i = 0; i < 40; ++i) s += "鉄";
-         return s;
-       }() + "…"},
+      {std::string(20, 'a') +
+           [] {
+             std::string s;
+             for (int i = 0; i < 41; ++i) s += "鉄";
+             return s;
+           }(),
+       std::string(20, 'a') +
+           [] {
+             std::string s;
+             for (int i = 0; i < 40; ++i) s += "鉄";
+             return s;
+           }() +
+           "…"},
       {"two\nlines\r", "two\\nlines\\r"},
       // A byte that starts no character is one character of its own.
       {"\xff\xe9\x89", "\xff\xe9\x89"},
