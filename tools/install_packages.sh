@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the suite builds with, when any is missing (needs root).
+# Installs the Debian packages the suite builds with, and any named as arguments, when
+# any is missing (needs root). Usage: tools/install_packages.sh [PACKAGE...]
 set -euo pipefail
-packages=(cmake make g++ libgtest-dev nlohmann-json3-dev libcli11-dev libbenchmark-dev locales)
+packages=(cmake make g++ libgtest-dev nlohmann-json3-dev libcli11-dev libbenchmark-dev locales "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

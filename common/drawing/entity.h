@@ -136,6 +136,10 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+// Spelt out for compilers without class template argument deduction for aggregates
+// (clang 14, which builds the fuzz targets).
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // The getkind code of a shape.
 std::int16_t kindCode(const Shape& shape);

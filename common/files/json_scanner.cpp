@@ -12,6 +12,9 @@ namespace cad {
 
 namespace {
 
+// The buffer starts small, for the many small files, and grows to its full size as a
+// large file keeps it busy.
+constexpr std::size_t kFirstBufferSize = 1 << 16;
 constexpr std::size_t kBufferSize = 1 << 20;
 // Longer than any number a writer would write (a double's exact decimal expansion has
 // at most 767 digits), so that a run of digits cannot make the buffer grow unbounded.
@@ -51,7 +54,7 @@ int hexValue(char c) {
 }  // namespace
 
 JsonScanner::JsonScanner(Source source, std::string sourceName)
-    : read_(std::move(source)), source_(std::move(sourceName)), buffer_(kBufferSize) {
+    : read_(std::move(source)), source_(std::move(sourceName)), buffer_(kFirstBufferSize) {
   // A byte-order mark is no character of the text.
   if (ensure(3) && std::memcmp(buffer_.data(), "\xEF\xBB\xBF", 3) == 0) {
     pos_ = 3;
@@ -81,7 +84,9 @@ bool JsonScanner::ensure(std::size_t count) {
     pos_ -= keep;
     tokenStart_ -= keep;
   }
-  if (buffer_.size() - pos_ < count) buffer_.resize(std::max(buffer_.size() * 2, pos_ + count));
+  std::size_t wanted = std::max(buffer_.size(), pos_ + count);
+  if (buffer_.size() < kBufferSize) wanted = std::max(wanted, std::min(2 * buffer_.size(), kBufferSize));
+  if (wanted > buffer_.size()) buffer_.resize(wanted);
   while (end_ - pos_ < count) {
     const std::size_t got = read_(buffer_.data() + end_, buffer_.size() - end_);
     if (got == 0) {

@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "common/user/transcript.h"
+#include "tests/support/kept_fuzz_inputs.h"
 
 namespace cad {
 namespace {
@@ -197,6 +200,29 @@ TEST(SessionScript, EveryExampleSessionReads) {
     }
   }
   EXPECT_GT(files, 0);
+}
+
+// The scripts kept beside the fuzz target of the parser (fuzz/regressions/): lines that
+// once filled a message with the whole of a huge word. Each is refused with a message
+// that quotes a short excerpt.
+TEST(SessionScript, KeptFuzzInputsAreRefusedWithShortMessages) {
+  const std::map<std::string, std::string> expected = {
+      {"long_word.session", ":2: expected a point x,y, not " + std::string(60, 'x') + "…"},
+      {"long_quoted_text.session", ":1: a quoted text is not closed"},
+  };
+  test::ForEachKeptFuzzInput(
+      "session_script", expected,
+      [](const std::string& name, const std::filesystem::path& file, const std::string& outcome) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string script{std::istreambuf_iterator<char>(in),
+                                 std::istreambuf_iterator<char>()};
+        try {
+          checkScriptText(script, name);
+          ADD_FAILURE() << name << " read";
+        } catch (const ScriptSyntaxError& e) {
+          EXPECT_EQ(name + outcome, std::string(e.what())) << name;
+        }
+      });
 }
 
 }  // namespace
