@@ -85,7 +85,9 @@ bool JsonScanner::ensure(std::size_t count) {
     tokenStart_ -= keep;
   }
   std::size_t wanted = std::max(buffer_.size(), pos_ + count);
-  if (buffer_.size() < kBufferSize) wanted = std::max(wanted, std::min(2 * buffer_.size(), kBufferSize));
+  if (buffer_.size() < kBufferSize) {
+    wanted = std::max(wanted, std::min(2 * buffer_.size(), kBufferSize));
+  }
   if (wanted > buffer_.size()) buffer_.resize(wanted);
   while (end_ - pos_ < count) {
     const std::size_t got = read_(buffer_.data() + end_, buffer_.size() - end_);

@@ -16,8 +16,8 @@ namespace cad::test {
 // table without its input, fails the test.
 inline void ForEachKeptFuzzInput(
     const std::string& target, const std::map<std::string, std::string>& outcomes,
-    const std::function<void(const std::string&, const std::filesystem::path&,
-                             const std::string&)>& check) {
+    const std::function<void(const std::string&, const std::filesystem::path&, const std::string&)>&
+        check) {
   std::size_t seen = 0;
   for (const auto& entry : std::filesystem::directory_iterator(
            std::filesystem::path(SUITE_SOURCE_DIR) / "fuzz/regressions" / target)) {

@@ -39,22 +39,22 @@ TEST(FuzzRegressions, EveryKeptDrawingReadsOrIsRefusedWithItsPlace) {
       {"nested_lists.json", "line 1, column 1: expected an object at the top level, found a list"},
       {"number_1e400.json", "line 1, column 81: the number 1e400 is too large for this program"},
   };
-  test::ForEachKeptFuzzInput("drawing_reader", expected, [](const std::string& name,
-                                                         const fs::path& file,
-                                                         const std::string& outcome) {
-    try {
-      const Drawing d = readDrawingFile(file);
-      EXPECT_EQ("", outcome) << name << " read";
-      const std::string text = TextOf(d);
-      std::istringstream again(text);
-      EXPECT_EQ(text, TextOf(readDrawing(again, name))) << name;
-    } catch (const DrawingFileError& e) {
-      const std::string message = e.what();
-      const std::size_t after = message.find(name + ": ");
-      ASSERT_NE(std::string::npos, after) << message;
-      EXPECT_EQ(outcome, message.substr(after + name.size() + 2)) << name;
-    }
-  });
+  test::ForEachKeptFuzzInput(
+      "drawing_reader", expected,
+      [](const std::string& name, const fs::path& file, const std::string& outcome) {
+        try {
+          const Drawing d = readDrawingFile(file);
+          EXPECT_EQ("", outcome) << name << " read";
+          const std::string text = TextOf(d);
+          std::istringstream again(text);
+          EXPECT_EQ(text, TextOf(readDrawing(again, name))) << name;
+        } catch (const DrawingFileError& e) {
+          const std::string message = e.what();
+          const std::size_t after = message.find(name + ": ");
+          ASSERT_NE(std::string::npos, after) << message;
+          EXPECT_EQ(outcome, message.substr(after + name.size() + 2)) << name;
+        }
+      });
 }
 
 }  // namespace
