@@ -33,10 +33,12 @@ void CommitBar(PellickRun& run) {
     RewriteLabel(run, group);
   }
   run.record.average = false;
-  if (creating) AdvanceBarNumber(run.record);
+  const bool numberStuck = creating && !AdvanceBarNumber(run.record);
   marker.setTextQuietly("");
   doc.selectend();
   run.mainWindow.show();
+  // Otherwise the next bar would silently take the same mark again.
+  if (numberStuck) cad::MsgBox(run.user, kBarNumberAtEnd, cad::kOkOnly);
 }
 
 void CancelBar(PellickRun& run) {

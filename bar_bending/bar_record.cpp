@@ -15,9 +15,11 @@ void InitialiseBarRecord(BarRecord& record, bool& initialised) {
   initialised = true;
 }
 
-void AdvanceBarNumber(BarRecord& record) {
+bool AdvanceBarNumber(BarRecord& record) {
   std::int16_t& number = record.number2 != 0 ? record.number2 : record.number1;
-  if (number < std::numeric_limits<std::int16_t>::max()) ++number;
+  if (number == std::numeric_limits<std::int16_t>::max()) return false;
+  ++number;
+  return true;
 }
 
 cad::Position WriteNewBarRecord(cad::Document& doc, cad::Position group, const BarRecord& record) {

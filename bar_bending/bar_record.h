@@ -27,8 +27,9 @@ struct BarRecord {
 void InitialiseBarRecord(BarRecord& record, bool& initialised);
 
 // The number the next new bar proposes: the second number advances when there is
-// one, else the first (S12 → S13, S12-4 → S12-5). A number at 32767 stays there.
-void AdvanceBarNumber(BarRecord& record);
+// one, else the first (S12 → S13, S12-4 → S12-5). Returns false when that number is
+// already 32767, the largest a bar number can be; it then stays there.
+bool AdvanceBarNumber(BarRecord& record);
 
 // Appends the nine attributes in their order; returns the group's final position.
 cad::Position WriteNewBarRecord(cad::Document& doc, cad::Position group, const BarRecord& record);

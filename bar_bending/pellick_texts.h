@@ -42,6 +42,9 @@ inline constexpr const char* kNothingSelected =
 inline constexpr const char* kNoBarGroupPicked =
     "加工図データを持つグループが選択されていません。データ修正を中止します。";
 inline constexpr const char* kNoBarFound = "チェックする加工図データが見つかりませんでした。";
+// After a new bar numbered 32767: the next one cannot take the following number.
+inline constexpr const char* kBarNumberAtEnd =
+    "鉄筋番号は 32767 までのため、次の番号に進めません。次の鉄筋の番号は入力し直してください。";
 // Completed as "「鉄筋長」" + kOutOfRange.
 inline constexpr const char* kOutOfRange =
     "の値が範囲外です。-32768 から 32767 までの数値を入力してください。";

@@ -20,8 +20,11 @@ std::vector<std::string> UnschedulableBars(const std::vector<ScheduleRecord>& re
     std::string why;
     const auto add = [&why](const std::string& reason) { why += (why.empty() ? "" : "、") + reason; };
     for (const RecordFault& fault : record.faults) {
-      add(fault.text.empty() ? fault.attribute + "が空です"
-                             : fault.attribute + "「" + fault.text + "」が読めません");
+      if (fault.text.empty()) {
+        add(fault.attribute + "が空です");
+      } else {
+        add(fault.attribute + "「" + fault.text + (fault.notPositive ? "」が 0 以下です" : "」が読めません"));
+      }
     }
     if (!record.diameter.empty() && FindUnitMass(record.diameter) == nullptr) {
       add("鉄筋径「" + record.diameter + "」は単位質量表にありません");

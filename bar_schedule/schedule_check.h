@@ -16,7 +16,8 @@ namespace morvik {
 std::string BarName(const ScheduleRecord& record);
 
 // One line per bar that cannot be listed with a true mass, saying why:
-// "S1：本数が空です", "S2：長さ「abc」が読めません", "S3：鉄筋径「D6」は単位質量表にありません".
+// "S1：本数が空です", "S2：長さ「abc」が読めません", "S4：本数「-2」が 0 以下です",
+// "S3：鉄筋径「D6」は単位質量表にありません".
 std::vector<std::string> UnschedulableBars(const std::vector<ScheduleRecord>& records);
 
 // The message naming those bars; after `maxLines` lines the rest are counted.

@@ -7,11 +7,14 @@ namespace morvik {
 
 namespace {
 
-enum class Presence { Required, Optional };
+// Optional: empty reads as 0. Required: empty is a fault. Positive: required, and a
+// value of 0 or less is a fault too.
+enum class Presence { Required, Optional, Positive };
 
-void Fault(ScheduleRecord& record, const char* attribute, const std::string& text) {
+void Fault(ScheduleRecord& record, const char* attribute, const std::string& text,
+           bool notPositive = false) {
   record.hasError = true;
-  record.faults.push_back({attribute, text});
+  record.faults.push_back({attribute, text, notPositive});
 }
 
 std::string AttributeText(cad::Document& doc, cad::Position group, const char* name) {
@@ -25,7 +28,7 @@ std::int16_t ReadInteger(cad::Document& doc, cad::Position group, const char* na
                          Presence presence, ScheduleRecord& record) {
   const std::string text = AttributeText(doc, group, name);
   if (text.empty()) {
-    if (presence == Presence::Required) Fault(record, name, text);
+    if (presence != Presence::Optional) Fault(record, name, text);
     return 0;
   }
   const auto value = IntegerField(text);
@@ -33,6 +36,7 @@ std::int16_t ReadInteger(cad::Document& doc, cad::Position group, const char* na
     Fault(record, name, text);
     return 0;
   }
+  if (presence == Presence::Positive && *value <= 0) Fault(record, name, text, true);
   return *value;
 }
 
@@ -66,10 +70,10 @@ void ReadScheduleRecord(cad::HostConnection& host, cad::Position group,
   if (value.empty()) Fault(record, cad::kAttrSymbol, value);
   record.number1 = ReadInteger(doc, group, cad::kAttrNumber1, Presence::Required, record);
   record.number2 = ReadInteger(doc, group, cad::kAttrNumber2, Presence::Optional, record);
-  record.count = ReadInteger(doc, group, cad::kAttrCount, Presence::Required, record);
+  record.count = ReadInteger(doc, group, cad::kAttrCount, Presence::Positive, record);
   record.diameter = AttributeText(doc, group, cad::kAttrDiameter);
   if (record.diameter.empty()) Fault(record, cad::kAttrDiameter, record.diameter);
-  record.length = ReadInteger(doc, group, cad::kAttrLength, Presence::Required, record);
+  record.length = ReadInteger(doc, group, cad::kAttrLength, Presence::Positive, record);
   const std::string average = AttributeText(doc, group, cad::kAttrAverage);
   if (average.empty()) {
     Fault(record, cad::kAttrAverage, average);

@@ -11,10 +11,12 @@
 
 namespace morvik {
 
-// An attribute that made the record incomplete: empty (text "") or unreadable.
+// An attribute that made the record faulty: empty (text ""), unreadable, or a 本数 or
+// 長さ of 0 or less.
 struct RecordFault {
   std::string attribute;
   std::string text;
+  bool notPositive = false;
 };
 
 struct ScheduleRecord {
@@ -63,7 +65,8 @@ class DetectedSymbols {
 
 // Reads the bar group at `group`. A group with six attributes or fewer, or whose first
 // attribute is not "種別記号", is passed over. Otherwise one record is appended (with
-// hasError when a required attribute is empty or a value cannot be read) and, for an
+// hasError when a required attribute is empty, a value cannot be read, or 本数 or 長さ
+// is 0 or less, since no mass can be computed for such a bar) and, for an
 // error-free record with a new mark, one detected symbol.
 void ReadScheduleRecord(cad::HostConnection& host, cad::Position group,
                         std::vector<ScheduleRecord>& records, DetectedSymbols& detectedSymbols);

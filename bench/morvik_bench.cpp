@@ -3,7 +3,6 @@
 // sort, drawing) in both orders, its parts, and the plain exchange loop for reference.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <sstream>
 
 #include "bar_schedule/column_layout.h"
@@ -12,46 +11,18 @@
 #include "bar_schedule/morvik_program.h"
 #include "bar_schedule/record_ordering.h"
 #include "bar_schedule/run_command.h"
+#include "bench/bar_group_drawing.h"
 #include "common/app/session.h"
 #include "common/host/drawing_host.h"
 #include "common/user/scripted_user.h"
 
 namespace {
 
-const char* const kSymbols[] = {"S", "F", "H", "B", "K", "W", "C", "D", "E", "G", "T", "U"};
-const char* const kSeconds[] = {"", "R"};
-const char* const kDiameters[] = {"D10", "D13", "D16", "D19", "D22", "D25", "D29", "D32"};
-constexpr int kMarks = 24;  // 12 symbols × 2 second symbols
-
-// n bar groups in shuffled order, side by side in a row; keys repeat often: 24 marks,
-// numbers 1..20 and 0..2.
-cad::Drawing MakeDrawing(int n) {
-  cad::Drawing d;
-  d.scaleA = 50;
-  d.layers[6000] = cad::Layer{"D-MTR"};
-  d.layers[6010] = cad::Layer{"D-MTR-FRAM"};
-  d.layers[6510] = cad::Layer{"D-MTR-TXT"};
-  std::mt19937 random(12345);
-  for (int k = 0; k < n; ++k) {
-    std::vector<cad::Attribute> attributes = {
-        {"種別記号", std::string(kSymbols[random() % 12])},
-        {"種別数字1", static_cast<std::int16_t>(1 + random() % 20)},
-        {"種別数字2", static_cast<std::int16_t>(random() % 3)},
-        {"本数", static_cast<std::int16_t>(1 + random() % 40)},
-        {"鉄筋径", std::string(kDiameters[random() % 8])},
-        {"長さ", static_cast<std::int16_t>(10 * (50 + random() % 900))},
-        {"平均長", random() % 4 == 0},
-        {"種別記号2", std::string(kSeconds[random() % 2])},
-        {"圧接個数", static_cast<std::int16_t>(random() % 3)}};
-    const cad::Handle group = d.add({0, 0, {}, cad::Group{{}, std::move(attributes)}});
-    d.addToGroup(group, {0, 0, {}, cad::Line{{10.0 * k, 0}, {10.0 * k + 5, 0}}});
-  }
-  return d;
-}
-
-std::string SelectAll(int n) {
-  return "select window -10,-10 " + std::to_string(10 * n + 10) + ",10\n";
-}
+using bench::kMarks;
+using bench::kSeconds;
+using bench::kSymbols;
+using bench::MakeDrawing;
+using bench::SelectAll;
 
 // Clicks every detected mark in the order shown, scrolling the window of ten.
 std::string ChooseEveryMark() {

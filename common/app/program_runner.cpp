@@ -1,10 +1,13 @@
 #include "common/app/program_runner.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -12,6 +15,7 @@
 #include "common/files/drawing_file.h"
 #include "common/files/output_batch.h"
 #include "common/files/svg_picture.h"
+#include "common/user/dialog_text.h"
 #include "common/user/scripted_user.h"
 #include "common/user/session_script.h"
 #include "common/user/transcript.h"
@@ -75,10 +79,16 @@ std::optional<std::string> checkPaths(const ProgramInfo& info, const Options& o)
 // The whole script, every line checked before the program starts; a transcript
 // to replay is first turned into the script of its answers.
 std::string readScript(const std::string& path, bool transcript) {
+  const char* what = transcript ? "transcript" : "script";
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    throw std::runtime_error(path + ": is a folder, not a " + what);
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot open the " + (transcript ? "transcript" : "script"));
+  if (!in) throw std::runtime_error(path + ": cannot open the " + what + ": " + std::strerror(errno));
   std::ostringstream text;
   text << in.rdbuf();
+  if (in.bad()) throw std::runtime_error(path + ": cannot read the " + what);
   const std::string script = transcript ? scriptFromTranscript(text.str(), path) : text.str();
   checkScriptText(script, path);
   return script;
@@ -91,23 +101,25 @@ std::string windowOutcome(const SessionOutcome& outcome, bool saved, const std::
   return "終了しました。図面は保存していません。";
 }
 
-}  // namespace
+// One line on standard error, whatever the message holds.
+void report(const ProgramInfo& info, const std::string& message) {
+  std::cerr << info.name << ": " << oneLine(message) << "\n";
+}
 
-int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
+int runProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
                const char* const* argv) {
   Options o;
   CLI::App cli{info.name + ": works on a drawing, driven by a session script or the terminal",
                info.name};
-  cli.add_option("--drawing", o.drawing, "drawing to work on (without it, no host is available)")
-      ->check(CLI::ExistingFile);
+  // A missing or unreadable --drawing or --script is a bad file (status 3), found when
+  // it is read, not a bad command line.
+  cli.add_option("--drawing", o.drawing, "drawing to work on (without it, no host is available)");
   cli.add_option("--out", o.out, "where to save the resulting drawing");
   cli.add_option("--svg", o.svg, "where to write the picture of the resulting drawing");
   CLI::Option* script =
-      cli.add_option("--script", o.script, "session script; without it, actions are read from the terminal")
-          ->check(CLI::ExistingFile);
+      cli.add_option("--script", o.script, "session script; without it, actions are read from the terminal");
   CLI::Option* replay =
       cli.add_option("--replay", o.replay, "a transcript whose answers are played as a session script")
-          ->check(CLI::ExistingFile)
           ->excludes(script);
   cli.add_flag("--window", o.window, "a desktop window: the user picks and answers with mouse and keyboard")
       ->excludes(script)
@@ -135,14 +147,12 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
     }
   }
   if (auto problem = checkPaths(info, o)) {
-    std::cerr << info.name << ": " << *problem << "\n";
+    report(info, *problem);
     return kExitUsage;
   }
 
   // Warnings about the drawing files: what a file could not hold, told before saving.
-  const auto warn = [&info](const std::string& what) {
-    std::cerr << info.name << ": warning: " << what << "\n";
-  };
+  const auto warn = [&info](const std::string& what) { report(info, "warning: " + what); };
   std::optional<Drawing> drawing;
   std::istringstream scriptText;
   try {
@@ -152,8 +162,10 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
     }
     if (!o.script.empty()) scriptText.str(readScript(o.script, false));
     if (!o.replay.empty()) scriptText.str(readScript(o.replay, true));
+  } catch (const std::bad_alloc&) {
+    throw;  // not a fault of the file
   } catch (const std::exception& e) {
-    std::cerr << info.name << ": " << e.what() << "\n";
+    report(info, e.what());
     return kExitBadFile;
   }
 
@@ -164,7 +176,7 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
     window = openWindowFrontEnd(
         {info.name, o.drawing, o.out, drawing ? &*drawing : nullptr, &transcript}, why);
     if (!window) {
-      std::cerr << info.name << ": --window: " << why << "\n";
+      report(info, "--window: " + why);
       return kExitUsage;
     }
   }
@@ -187,13 +199,12 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
   try {
     if (!o.transcript.empty()) writeTextFileAtomically(transcript.text(), o.transcript);
     if (!outcome.error.empty()) {
-      std::cerr << info.name << ": " << outcome.error << "\n"
-                << info.name << ": nothing was saved\n";
+      report(info, outcome.error + "; nothing was saved");
       return outcome.status;
     }
     if (scripted) {
       if (auto unread = terminal.firstUnreadAction()) {
-        std::cerr << info.name << ": warning: the program ended before " << *unread << "\n";
+        report(info, "warning: the program ended before " + *unread);
       }
     }
     // Every output of the run, all or nothing; the transcript above stays either way,
@@ -211,12 +222,30 @@ int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
       }
     }
     batch.commit();
-  } catch (const std::exception& e) {
-    std::cerr << info.name << ": " << e.what() << "\n";
+  } catch (const DrawingFileError& e) {
+    report(info, e.what());
     finishWindow.outcome = std::string("図面を保存できませんでした: ") + e.what();
     return kExitBadFile;
   }
   return outcome.status;
+}
+
+}  // namespace
+
+int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
+               const char* const* argv) {
+  // Whatever goes wrong ends the program with one line and a status, never an abort;
+  // the outputs are written last and all or nothing, so none is left behind.
+  try {
+    return runProgram(info, body, argc, argv);
+  } catch (const std::bad_alloc&) {
+    report(info, "out of memory; nothing was saved");
+  } catch (const std::exception& e) {
+    report(info, std::string("unexpected failure: ") + e.what() + "; nothing was saved");
+  } catch (...) {
+    report(info, "unexpected failure; nothing was saved");
+  }
+  return kExitUnexpected;
 }
 
 }  // namespace cad

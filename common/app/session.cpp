@@ -1,5 +1,6 @@
 #include "common/app/session.h"
 
+#include <new>
 #include <optional>
 
 #include "common/host/drawing_host.h"
@@ -53,6 +54,12 @@ SessionOutcome RunSession(const ProgramInfo& info, const ProgramBody& body, Draw
     outcome = {kExitHostFault, std::string("stale position: ") + e.what()};
   } catch (const HostMisuse& e) {
     outcome = {kExitHostFault, std::string("host call misused: ") + e.what()};
+  } catch (const std::bad_alloc&) {
+    outcome = {kExitUnexpected, "out of memory"};
+  } catch (const std::exception& e) {
+    outcome = {kExitUnexpected, std::string("unexpected failure: ") + e.what()};
+  } catch (...) {
+    outcome = {kExitUnexpected, "unexpected failure"};
   }
   return outcome;
 }

@@ -56,13 +56,16 @@ struct ProgramContext {
 
 using ProgramBody = std::function<void(ProgramContext&)>;
 
+// One status per kind of failure; README.md lists them for users.
 enum ExitStatus : int {
   kExitOk = 0,
   kExitProgramEnded = 1,  // the program ended itself with a failure (host missing)
-  kExitUsage = 2,
-  kExitBadFile = 3,
-  kExitScript = 4,
-  kExitHostFault = 5,
+  kExitUsage = 2,         // a bad command line
+  kExitBadFile = 3,       // a file that cannot be read (missing, unreadable, a folder,
+                          // faulty) or an output that cannot be written
+  kExitScript = 4,        // the script did not fit what the program waited for, or ran out
+  kExitHostFault = 5,     // a host call was misused (a stale position, a value out of bounds)
+  kExitUnexpected = 6,    // a failure nobody expected: out of memory, a fault of the program
 };
 
 struct SessionOutcome {
@@ -73,8 +76,8 @@ struct SessionOutcome {
 };
 
 // Runs the body with `drawing` as the host's drawing (nullptr: no host available).
-// Catches "end the program" and the program's own failures (script misfit, stale
-// position, host misuse) and turns them into the outcome.
+// Catches "end the program", the program's own failures (script misfit, stale
+// position, host misuse) and any other exception, and turns them into the outcome.
 // `extras`: the program's own options (nullptr: none given).
 SessionOutcome RunSession(const ProgramInfo& info, const ProgramBody& body, Drawing* drawing,
                           UserSide& user, ProgramExtras* extras = nullptr);

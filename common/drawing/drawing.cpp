@@ -3,32 +3,53 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "common/geometry/rotation.h"
+
 namespace cad {
 
+Handle Drawing::nextHandle() const {
+  if (aboveUsed_ <= kLargestHandle) return static_cast<Handle>(aboveUsed_);
+  // Fewer entities than handles fit in memory, so the search ends; it only moves up.
+  while (entities_.count(freeSearch_) != 0) ++freeSearch_;
+  return freeSearch_;
+}
+
 Handle Drawing::claim(Handle requested) {
-  if (requested == 0) requested = nextHandle_;
-  if (requested < 0 || entities_.count(requested) != 0) {
+  if (requested == 0) requested = nextHandle();
+  if (requested < 0) {
+    throw std::invalid_argument("handle " + std::to_string(requested) + " is negative");
+  }
+  if (entities_.count(requested) != 0) {
     throw std::invalid_argument("handle " + std::to_string(requested) + " is already used");
   }
-  nextHandle_ = std::max(nextHandle_, requested + 1);
+  aboveUsed_ = std::max(aboveUsed_, std::int64_t{requested} + 1);
   return requested;
 }
 
-void Drawing::reserveHandles(Handle last) { nextHandle_ = std::max(nextHandle_, last + 1); }
+void Drawing::reserveHandles(Handle last) {
+  aboveUsed_ = std::max(aboveUsed_, std::int64_t{last} + 1);
+}
 
-Handle Drawing::add(Entity entity) {
+Handle Drawing::store(Entity entity) {
   const Handle handle = claim(entity.handle);
   entity.handle = handle;
+  if (auto* arc = std::get_if<Arc>(&entity.shape)) {
+    arc->startAngle = wrapDegrees(arc->startAngle);
+    arc->endAngle = wrapDegrees(arc->endAngle);
+  }
   entities_.emplace(handle, std::move(entity));
+  return handle;
+}
+
+Handle Drawing::add(Entity entity) {
+  const Handle handle = store(std::move(entity));
   topLevel_.push_back(handle);
   return handle;
 }
 
 Handle Drawing::addToGroup(Handle group, Entity entity) {
   auto* members = &std::get<Group>(at(group).shape).members;
-  const Handle handle = claim(entity.handle);
-  entity.handle = handle;
-  entities_.emplace(handle, std::move(entity));
+  const Handle handle = store(std::move(entity));
   members->push_back(handle);
   parent_[handle] = group;
   return handle;

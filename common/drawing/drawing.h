@@ -49,7 +49,12 @@ class Drawing {
   // What the file the drawing was read from held beyond this model; null for none.
   std::shared_ptr<const ForeignContent> foreign;
 
-  // Adds an entity at the end of the top level (handle 0 takes the next free one).
+  // Arcs are kept as a CAD program keeps them: add and addToGroup bring both angles
+  // into [0, 360), so an arc never sweeps a full turn or more (-30 to 60 is kept as
+  // 330 to 60, 10 to 450 as 10 to 90).
+  //
+  // Adds an entity at the end of the top level. Handle 0 takes the one above every
+  // handle given so far or, once that would pass kLargestHandle, the lowest free one.
   Handle add(Entity entity);
   // Adds an entity as the last member of a group.
   Handle addToGroup(Handle group, Entity entity);
@@ -75,7 +80,11 @@ class Drawing {
   void unpack(Handle group);
 
   std::size_t size() const { return entities_.size(); }
-  Handle nextHandle() const { return nextHandle_; }
+  std::size_t size() const { return entities_.size(); }
+  // Makes room for this many entities in all, so that adding them moves nothing.
+  void reserve(std::size_t entities) { entities_.reserve(entities); }
+  // The handle the next entity added with handle 0 takes.
+  Handle nextHandle() const;
   // Keeps handles up to `last` for content outside the model: new entities get higher ones.
   void reserveHandles(Handle last);
 
@@ -85,11 +94,15 @@ class Drawing {
  private:
   std::vector<Handle>& siblingsOf(Handle handle);
   Handle claim(Handle requested);
+  Handle store(Entity entity);
 
   std::unordered_map<Handle, Entity> entities_;
   std::unordered_map<Handle, Handle> parent_;
   std::vector<Handle> topLevel_;
-  Handle nextHandle_ = 1;
+  // Above every handle given so far; wider than a handle, so it can pass the largest.
+  std::int64_t aboveUsed_ = 1;
+  // Where the search for a free handle resumes once aboveUsed_ has passed the largest.
+  mutable Handle freeSearch_ = 1;
 };
 
 // The drawing's scale factor s = a / b (1 when b is 0).

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -10,8 +11,10 @@
 
 namespace cad {
 
-// Stable identity of an entity; survives saving and loading. 0 is none.
+// Stable identity of an entity; survives saving and loading. 0 is none; handles run
+// from 1 to kLargestHandle.
 using Handle = std::int32_t;
+constexpr Handle kLargestHandle = std::numeric_limits<Handle>::max();
 
 struct Color {
   int red = 255;
@@ -143,7 +146,8 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
-// Spelt out for compilers without deduction for aggregates (clang 14, which fuzzing uses).
+// Spelt out for compilers without class template argument deduction for aggregates
+// (clang 14, which builds the fuzz targets).
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 

@@ -1,11 +1,14 @@
 #include "common/files/drawing_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <algorithm>
-#include <fstream>
 
 #include "common/files/drawing_json.h"
+#include "common/files/drawing_reader.h"
 #include "common/files/output_batch.h"
 
 namespace cad {
@@ -19,22 +22,56 @@ namespace {
 }  // namespace
 
 Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning& warn) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) failWith(path, "cannot be opened", errno);
-  char start[64] = {};
-  in.read(start, sizeof start);
-  const auto format = formatForReading(std::string_view(start, static_cast<std::size_t>(in.gcount())), path);
-  in.clear();
-  in.seekg(0);
-  if (format == DrawingFormat::kDxf) {
-    in.seekg(0, std::ios::end);
-    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!in) failWith(path, "cannot be read", errno);
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    throw DrawingFileError(path.string() + ": is a folder, not a drawing file");
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) failWith(path, "cannot be opened", errno);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  auto readSome = [&](char* into, std::size_t size) -> std::size_t {
+    for (;;) {
+      const ssize_t got = ::read(fd, into, size);
+      if (got >= 0) return static_cast<std::size_t>(got);
+      if (errno != EINTR) failWith(path, "cannot be read", errno);
+    }
+  };
+
+  // The first bytes tell the format; they are handed on before the rest of the file.
+  std::string start(64, '\0');
+  std::size_t have = 0;
+  while (have < start.size()) {
+    const std::size_t got = readSome(start.data() + have, start.size() - have);
+    if (got == 0) break;
+    have += got;
+  }
+  start.resize(have);
+  if (formatForReading(start, path) == DrawingFormat::kDxf) {
+    std::string bytes = std::move(start);
+    for (std::size_t got;;) {
+      const std::size_t at = bytes.size();
+      bytes.resize(at + (1 << 20));
+      got = readSome(bytes.data() + at, 1 << 20);
+      bytes.resize(at + got);
+      if (got == 0) break;
+    }
     return readDxf(std::move(bytes), path.string(), warn);
   }
-  return readDrawing(in, path.string());
+  std::size_t handedOn = 0;
+  return readDrawingFrom(
+      [&](char* into, std::size_t size) -> std::size_t {
+        if (handedOn < start.size()) {
+          const std::size_t n = std::min(size, start.size() - handedOn);
+          std::memcpy(into, start.data() + handedOn, n);
+          handedOn += n;
+          return n;
+        }
+        return readSome(into, size);
+      },
+      path.string());
 }
 
 void addDrawingFile(OutputBatch& batch, const Drawing& drawing, const std::filesystem::path& path,

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "common/text/excerpt.h"
+
 namespace cad {
 
 namespace {
@@ -47,7 +49,8 @@ Form* findForm(const std::vector<Form*>& forms, const std::string& name) {
   return nullptr;
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// Texts in messages may come from a script of any length: only an excerpt is quoted.
+std::string quoted(const std::string& text) { return "\"" + excerpt(text) + "\""; }
 
 std::string describe(const Control& c) {
   return c.displayName() + (c.caption.empty() ? "" : " " + quoted(c.caption));
@@ -285,7 +288,7 @@ std::optional<std::string> checkDialogAction(const std::vector<Form*>& forms,
     int low = std::min(c.min, c.max), high = std::max(c.min, c.max);
     if (*value < low || *value > high) {
       return describe(t) + " runs from " + std::to_string(low) + " to " + std::to_string(high) +
-             ", not to " + action.argument;
+             ", not to " + excerpt(action.argument);
     }
   }
   return std::nullopt;

@@ -2,6 +2,7 @@
 // user side answering picks and selections.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -26,6 +27,10 @@ namespace cad {
 // The selection is an ordered list of entities: selectstart empties it and the next
 // getselectstatus asks the user once; touch picks, selectat and packs change it too.
 // A point pick asks the user once per arming and repeats that answer until re-armed.
+//
+// Every number a program hands over must lie within the drawing's bounds
+// (number_bounds.h), so that every drawing the host holds can be saved and read back;
+// an operation given one out of bounds throws HostMisuse and changes nothing.
 class DrawingHost : public Application, public Document, public ObjectModel, public HostView {
  public:
   // Shows itself to the user side (UserSide::showHost) for its lifetime.
@@ -180,8 +185,14 @@ class DrawingHost : public Application, public Document, public ObjectModel, pub
   Position renumber(Handle handle);
   // Retires the positions of an entity and its members, and drops them from the selection.
   void forget(Handle handle);
-  // A new top-level entity with the modal pen and layer.
-  Position addEntity(Shape shape);
+  // Throw HostMisuse naming the operation when a number is out of the drawing's bounds.
+  void requireWithinBounds(const Shape& shape, const char* op) const;
+  void requireWithinBounds(std::initializer_list<std::pair<const char*, double>> arguments,
+                           const char* op) const;
+  // A double attribute value must be finite, as a drawing file can only hold those.
+  void requireFinite(const AttributeValue& value, const std::string& name, const char* op) const;
+  // A new top-level entity with the modal pen and layer; `op` names the operation.
+  Position addEntity(Shape shape, const char* op);
   Position addMember(Position group, Shape shape, const char* op);
   // Throws HostMisuse naming the operation.
   [[noreturn]] void misuse(const char* op, const std::string& what) const;

@@ -1,7 +1,9 @@
 // Groups: making and dissolving them, walking their members, named attributes.
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
+#include "common/drawing/number_bounds.h"
 #include "common/host/attribute_text.h"
 #include "common/host/drawing_host.h"
 
@@ -26,10 +28,11 @@ Position DrawingHost::packs() {
   return positionOf(group);
 }
 
-Position DrawingHost::addgroup() { return addEntity(Group{}); }
+Position DrawingHost::addgroup() { return addEntity(Group{}, "addgroup"); }
 
 Position DrawingHost::addMember(Position group, Shape shape, const char* op) {
   shapeAt<Group>(group, op);
+  requireWithinBounds(shape, op);
   const Handle member = drawing_.addToGroup(
       handleAt(group, op), Entity{0, drawing_.modal.layer, drawing_.modal.pen, std::move(shape)});
   reshaped(member);
@@ -123,8 +126,15 @@ std::int32_t DrawingHost::getgroupattribute2(Position group, const std::string& 
   return 0;
 }
 
+void DrawingHost::requireFinite(const AttributeValue& value, const std::string& name,
+                                const char* op) const {
+  const auto* number = std::get_if<double>(&value);
+  if (number && !std::isfinite(*number)) misuse(op, BadNumber{name, *number}.text());
+}
+
 Position DrawingHost::addgroupattribute(Position group, const std::string& name,
                                         const AttributeValue& value) {
+  requireFinite(value, name, "addgroupattribute");
   shapeAt<Group>(group, "addgroupattribute").attributes.push_back({name, value});
   return renumber(handleAt(group, "addgroupattribute"));
 }
@@ -132,6 +142,7 @@ Position DrawingHost::addgroupattribute(Position group, const std::string& name,
 // Replaces the first attribute of that name; with none of that name it is appended.
 Position DrawingHost::setgroupattribute2(Position group, const std::string& name,
                                          const AttributeValue& value) {
+  requireFinite(value, name, "setgroupattribute2");
   auto& attributes = shapeAt<Group>(group, "setgroupattribute2").attributes;
   const auto it = std::find_if(attributes.begin(), attributes.end(),
                                [&](const Attribute& a) { return a.name == name; });

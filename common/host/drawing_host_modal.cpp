@@ -1,4 +1,5 @@
 // Modal state: pen, layer, text sizes and dimension style of entities made from now on.
+// Sizes and dimension values out of the drawing's bounds are refused (HostMisuse).
 #include "common/host/drawing_host.h"
 
 namespace cad {
@@ -33,11 +34,15 @@ bool DrawingHost::getlayerdata(std::int32_t layer, std::string& name, std::int16
 void DrawingHost::setmodallayer(std::int32_t layer) { drawing_.modal.layer = layer; }
 
 void DrawingHost::setmodalfixedtextsize(double width, double height, double extra1, double extra2) {
+  requireWithinBounds(
+      {{"width", width}, {"height", height}, {"extra1", extra1}, {"extra2", extra2}},
+      "setmodalfixedtextsize");
   drawing_.modal.fixedText = TextSize{width, height, extra1, extra2};
 }
 
 void DrawingHost::setmodalscalabletextsize(double width, double height, std::int16_t extra1,
                                            std::int16_t extra2) {
+  requireWithinBounds({{"width", width}, {"height", height}}, "setmodalscalabletextsize");
   drawing_.modal.scalableText =
       TextSize{width, height, static_cast<double>(extra1), static_cast<double>(extra2)};
 }
@@ -57,6 +62,8 @@ void DrawingHost::getmodaldimparameter(double& p1, double& p2, double& p3, doubl
 }
 
 void DrawingHost::setmodaldimparameter(double p1, double p2, double p3, double p4, double p5) {
+  requireWithinBounds({{"p1", p1}, {"p2", p2}, {"p3", p3}, {"p4", p4}, {"p5", p5}},
+                      "setmodaldimparameter");
   drawing_.modal.dimensionParameters = {p1, p2, p3, p4, p5};
 }
 
@@ -71,6 +78,7 @@ void DrawingHost::getmodaldimtextattributeex(bool& flag1, bool& flag2, std::int1
 
 void DrawingHost::setmodaldimtextattributeex(bool flag1, bool flag2, std::int16_t code,
                                              double height) {
+  requireWithinBounds({{"height", height}}, "setmodaldimtextattributeex");
   drawing_.modal.dimensionText = DimensionTextAttribute{flag1, flag2, code, height};
 }
 

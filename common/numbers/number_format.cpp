@@ -31,26 +31,37 @@ bool IncrementDigits(std::string& digits) {
   return true;
 }
 
-Decimal15 ToDecimal15(double a) {
-  // The exact decimal expansion of a double has at most 767 significant digits, so this
-  // precision gives the value exactly and the rounding below is decided on it alone.
+// The decimal digits of a positive finite value to `decimals` places after the first
+// digit, rounded to nearest, and the power of ten of the first digit.
+Decimal15 DecimalDigits(double a, int decimals) {
   constexpr int kExactPrecision = 780;
-  std::array<char, kExactPrecision + 32> buffer{};
+  std::array<char, kExactPrecision + 32> buffer;
   const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), a,
-                                          std::chars_format::scientific, kExactPrecision);
+                                          std::chars_format::scientific, decimals);
   if (error != std::errc{}) throw std::logic_error("ToDecimal15: buffer too small");
   const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
   const std::size_t ePos = text.find('e');
   // text: d.ddd...e[+-]xx
-  std::string all;
-  all.reserve(ePos);
+  Decimal15 result;
+  result.digits.reserve(ePos);
   for (std::size_t i = 0; i < ePos; ++i) {
-    if (text[i] != '.') all += text[i];
+    if (text[i] != '.') result.digits += text[i];
   }
-  int exponent = 0;
   std::string_view expText = text.substr(ePos + 1);
   if (!expText.empty() && expText.front() == '+') expText.remove_prefix(1);
-  std::from_chars(expText.data(), expText.data() + expText.size(), exponent);
+  std::from_chars(expText.data(), expText.data() + expText.size(), result.exponent);
+  return result;
+}
+
+Decimal15 ToDecimal15(double a) {
+  // 17 significant digits rounded to nearest decide the rounding to 15 on the exact
+  // value, unless the two beyond the 15th read "50": only then may that first rounding
+  // have crossed the half. The exact decimal expansion of a double has at most 767
+  // significant digits, so 780 places give the value exactly and decide alone.
+  Decimal15 expansion = DecimalDigits(a, kSignificant + 1);
+  if (expansion.digits.compare(kSignificant, 2, "50") == 0) expansion = DecimalDigits(a, 780);
+  const std::string& all = expansion.digits;
+  const int exponent = expansion.exponent;
 
   Decimal15 result{all.substr(0, kSignificant), exponent};
   if (all.size() > kSignificant && all[kSignificant] >= '5') {

@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "common/host/host_errors.h"
+#include "common/text/excerpt.h"
 #include "common/user/dialog_text.h"
 #include "common/user/message_box_buttons.h"
 
 namespace cad {
 
 namespace {
+
+// Each control's line while a user can see it, nothing while not, in the form's order.
+  return states;
+}
 
 std::string trimmed(const std::string& line) {
   std::size_t first = line.find_first_not_of(" \t");
@@ -78,7 +83,7 @@ ScriptAction ScriptedUser::await(const std::string& what, const std::string& hin
       action = parseScriptLine(*line);
     } catch (const ScriptSyntaxError& e) {
       if (!interactive_) {
-        throw ScriptMismatch(where(), "cannot read \"" + trimmed(*line) + "\": " + e.what());
+        throw ScriptMismatch(where(), "cannot read \"" + excerpt(trimmed(*line)) + "\": " + e.what());
       }
       console_ << "not accepted: " << e.what() << "\n  answer with: " << hint << '\n';
       continue;
@@ -90,8 +95,9 @@ ScriptAction ScriptedUser::await(const std::string& what, const std::string& hin
       return *action;
     }
     if (!interactive_) {
-      throw ScriptMismatch(where(), "waiting for " + what + ", the script has \"" + trimmed(*line) +
-                                        "\"" + (misfit->empty() ? "" : ": " + *misfit));
+      throw ScriptMismatch(where(), "waiting for " + what + ", the script has \"" +
+                                        excerpt(trimmed(*line)) + "\"" +
+                                        (misfit->empty() ? "" : ": " + *misfit));
     }
     console_ << "not accepted: " << (misfit->empty() ? "that does not answer " + what : *misfit)
              << "\n  answer with: " << hint << '\n';
@@ -135,7 +141,7 @@ int ScriptedUser::messageBox(const std::string& text, int style, const std::stri
     }
     if (answer->text && *answer->text != text) {
       return "the message box says " + quoteScriptText(text) + ", not " +
-             quoteScriptText(*answer->text);
+             excerpt(quoteScriptText(*answer->text));
     }
     return std::nullopt;
   };
@@ -192,7 +198,7 @@ std::optional<std::string> ScriptedUser::firstUnreadAction() {
     } catch (const ScriptSyntaxError&) {
       // An unreadable line left over is still a line the program never took.
     }
-    return where() + ": " + trimmed(*line);
+    return where() + ": " + excerpt(trimmed(*line));
   }
   return std::nullopt;
 }

@@ -6,11 +6,23 @@
 
 namespace cad {
 
+namespace {
+
+std::vector<std::optional<std::string>> controlStates(const Form& form) {
+  std::vector<std::optional<std::string>> states;
+  for (const Control& c : form.controls()) {
+    states.push_back(c.shown() ? std::optional<std::string>(controlLine(c)) : std::nullopt);
+  }
+  return states;
+}
+
+}  // namespace
+
 void SessionRecord::formShown(const Form& form) {
   if (std::find(shownForms_.begin(), shownForms_.end(), &form) == shownForms_.end()) {
     shownForms_.push_back(&form);
   }
-  listed_[&form] = shownControlLines(form);
+  listed_[&form] = controlStates(form);
   if (transcript_) transcript_->dialogShown(form);
 }
 
@@ -22,11 +34,17 @@ void SessionRecord::formHidden(const Form& form) {
 
 void SessionRecord::beforeWait() {
   for (const Form* form : shownForms_) {
-    std::vector<std::string> now = shownControlLines(*form);
-    std::vector<std::string>& before = listed_[form];
+    std::vector<std::optional<std::string>> now = controlStates(*form);
+    std::vector<std::optional<std::string>>& before = listed_[form];
     std::vector<std::string> changed;
-    for (const std::string& line : now) {
-      if (std::find(before.begin(), before.end(), line) == before.end()) changed.push_back(line);
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      const std::optional<std::string> was = i < before.size() ? before[i] : std::nullopt;
+      if (now[i] == was) continue;
+      if (!now[i]) {
+        changed.push_back(form->controls()[i].displayName() + ": hidden");
+      } else {
+        changed.push_back(*now[i] + (was ? "" : " (shown)"));
+      }
     }
     before = std::move(now);
     if (!changed.empty() && transcript_) transcript_->dialogChanged(*form, changed);

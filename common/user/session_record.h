@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ class SessionRecord {
   void formShown(const Form& form);
   void formHidden(const Form& form);
   // Before each wait: lists the controls of shown dialogs that changed since they were
-  // last listed (what handlers filled in between two waits).
+  // last listed (what handlers filled in between two waits): a changed control with its
+  // line, one that came into view marked "(shown)", one that went out of view "hidden".
   void beforeWait();
 
   // The dialogs shown, in the order they were first shown.
@@ -30,7 +32,9 @@ class SessionRecord {
  private:
   Transcript* transcript_;
   std::vector<const Form*> shownForms_;
-  std::map<const Form*, std::vector<std::string>> listed_;
+  // Each control of each shown dialog as last listed: its line, or nothing while it
+  // was out of view.
+  std::map<const Form*, std::vector<std::optional<std::string>>> listed_;
 };
 
 }  // namespace cad

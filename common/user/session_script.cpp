@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "common/text/excerpt.h"
+
 namespace cad {
 
 namespace {
@@ -83,7 +85,10 @@ std::vector<Token> tokenize(std::string_view line) {
   return tokens;
 }
 
-std::string shown(const Token& t) { return t.quoted ? t.prefix + quoteScriptText(t.text) : t.text; }
+// A word as the script spells it, cut short for messages.
+std::string shown(const Token& t) {
+  return excerpt(t.quoted ? t.prefix + quoteScriptText(t.text) : t.text);
+}
 
 double parseNumber(std::string_view text, const Token& token) {
   double value = 0;
@@ -115,7 +120,7 @@ Handle parseHandle(const Token& t) {
     throw ScriptSyntaxError("expected a handle #number, not " + shown(t));
   }
   if (value <= 0 || value > std::numeric_limits<Handle>::max()) {
-    throw ScriptSyntaxError(t.text + " names no entity: handles run from #1 to #" +
+    throw ScriptSyntaxError(shown(t) + " names no entity: handles run from #1 to #" +
                             std::to_string(std::numeric_limits<Handle>::max()));
   }
   return static_cast<Handle>(value);
@@ -154,7 +159,7 @@ void parseTarget(const Token& t, DialogAction& action) {
 
 std::string argumentText(const Token& t) {
   if (t.quoted && !t.prefix.empty()) {
-    throw ScriptSyntaxError("unexpected " + t.prefix + " before a quoted text");
+    throw ScriptSyntaxError("unexpected " + excerpt(t.prefix) + " before a quoted text");
   }
   return t.text;
 }

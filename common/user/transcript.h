@@ -15,7 +15,8 @@ namespace cad {
 //   prompt: <text>                 prompt cleared
 //   message box [<title>] <text> (<buttons>) -> <answer>
 //   dialog <name> "<caption>" shown, then one indented line per visible control
-//   dialog <name> changed, then one indented line per control that changed
+//   dialog <name> changed, then one indented line per control that changed: its
+//     line, with " (shown)" when it came into view, or "<control>: hidden"
 //   dialog <name> hidden
 //   action: <dialog action as the script spells it>
 //   touch #12   touch (x, y)   point (x, y)

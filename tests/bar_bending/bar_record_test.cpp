@@ -71,17 +71,21 @@ TEST(BarRecord, InitialValuesAreSetOnce) {
 TEST(BarRecord, NumbersAdvanceTheSecondPartWhenThereIsOne) {
   BarRecord r;
   r.number1 = 12;
-  AdvanceBarNumber(r);
+  EXPECT_TRUE(AdvanceBarNumber(r));
   EXPECT_EQ(13, r.number1);
   EXPECT_EQ(0, r.number2);
   r.number1 = 12;
   r.number2 = 4;
-  AdvanceBarNumber(r);
+  EXPECT_TRUE(AdvanceBarNumber(r));
   EXPECT_EQ(12, r.number1);
   EXPECT_EQ(5, r.number2);
   r.number2 = 32767;
-  AdvanceBarNumber(r);
+  EXPECT_FALSE(AdvanceBarNumber(r));
   EXPECT_EQ(32767, r.number2);
+  r.number2 = 0;
+  r.number1 = 32767;
+  EXPECT_FALSE(AdvanceBarNumber(r));
+  EXPECT_EQ(32767, r.number1);
 }
 
 TEST(WriteNewBarRecord, WritesTheNineAttributesInOrderAndReturnsTheLatestPosition) {

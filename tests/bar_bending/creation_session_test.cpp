@@ -2,6 +2,7 @@
 // record, the next number, and the ways out without writing anything.
 #include <gtest/gtest.h>
 
+#include "bar_bending/pellick_texts.h"
 #include "tests/bar_bending/session_support.h"
 
 namespace pellick {
@@ -142,6 +143,24 @@ TEST(Creation, TheNextBarProposesTheNextNumber) {
     const auto second = AttributeTexts(d, bars[1]);
     EXPECT_EQ(c.number1, second[1]) << c.typed;
     EXPECT_EQ(c.number2, second[2]) << c.typed;
+  }
+}
+
+// A bar numbered 32767 has no next number: the user is told, and the next bar shows
+// the same number to be typed anew.
+TEST(Creation, TheUserIsToldWhenTheNumberCannotGoOn) {
+  const char* const typed[] = {"type Combo1 \"32767\"\n",
+                               "type Combo1 \"3\"\ntype Combo2 \"32767\"\n"};
+  for (const char* t : typed) {
+    cad::Drawing d = HookDrawing();
+    std::string script = kCreateHook;
+    script.insert(script.find("click OK"), t);
+    const std::string told = "ok \"" + std::string(kBarNumberAtEnd) + "\"\n";
+    const auto run = RunPellick(d, script + told + kExit);
+    ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
+    ExpectInOrder(run.transcript, {"dialog Form1 \"加工図作成\" shown",
+                                   "message box [加工図作成] " + std::string(kBarNumberAtEnd) +
+                                       " (OK) -> OK"});
   }
 }
 

@@ -27,10 +27,18 @@ TEST(UnschedulableBars, NamesIncompleteRecordsAndUnknownDiameters) {
   noSymbol.symbol = "";
   noSymbol.hasError = true;
   noSymbol.faults = {{"種別記号", ""}};
-  const std::vector<std::string> lines = UnschedulableBars({good, empty, unknown, noSymbol});
+  ScheduleRecord negative = good;
+  negative.number1 = 4;
+  negative.count = -2;
+  negative.length = 0;
+  negative.hasError = true;
+  negative.faults = {{"本数", "-2", true}, {"長さ", "0", true}};
+  const std::vector<std::string> lines =
+      UnschedulableBars({good, empty, unknown, noSymbol, negative});
   const std::vector<std::string> expected = {"S0：本数が空です、長さ「abc」が読めません",
                                              "S12-3 R：鉄筋径「D6」は単位質量表にありません",
-                                             "（記号なし）1：種別記号が空です"};
+                                             "（記号なし）1：種別記号が空です",
+                                             "S4：本数「-2」が 0 以下です、長さ「0」が 0 以下です"};
   EXPECT_EQ(expected, lines);
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "bar_schedule/attribute_values.h"
 #include "common/host/drawing_host.h"
 #include "common/user/scripted_user.h"
 #include "tests/bar_schedule/bar_group_fixture.h"
@@ -135,6 +136,9 @@ TEST(ReadScheduleRecord, EmptyAndUnreadableTexts) {
       {"平均長", "", true},     {"種別記号2", "", false}, {"圧接個数", "", false},
       {"本数", "abc", true},    {"長さ", "40000", true}, {"平均長", "maybe", true},
       {"種別数字2", "x", true}, {"圧接個数", "2.5", false}, {"平均長", "True", false},
+      // A bar needs at least one piece of some length: 0 or less is a fault.
+      {"本数", "0", true},      {"本数", "-3", true},    {"本数", "0.4", true},
+      {"長さ", "-10", true},    {"長さ", "0", true},     {"種別数字1", "-1", false},
   };
   for (const Case& c : cases) {
     cad::Drawing d;
@@ -153,6 +157,8 @@ TEST(ReadScheduleRecord, EmptyAndUnreadableTexts) {
       ASSERT_EQ(1u, r.faults.size()) << c.attribute;
       EXPECT_EQ(c.attribute, r.faults[0].attribute);
       EXPECT_EQ(c.text, r.faults[0].text);
+      const bool readable = !c.text.empty() && IntegerField(c.text).has_value();
+      EXPECT_EQ(readable, r.faults[0].notPositive) << c.attribute << " \"" << c.text << "\"";
     }
   }
 }

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -61,13 +63,14 @@ class ProgramRunnerTest : public ::testing::Test {
     std::vector<const char*> argv;
     for (const auto& a : args) argv.push_back(a.c_str());
     ::testing::internal::CaptureStderr();
-    const int status = RunProgram(kInfo, DrawToPoint, static_cast<int>(argv.size()), argv.data());
+    const int status = RunProgram(kInfo, body_, static_cast<int>(argv.size()), argv.data());
     errors_ = ::testing::internal::GetCapturedStderr();
     return status;
   }
 
   fs::path dir_;
   std::string errors_;
+  ProgramBody body_ = DrawToPoint;
 };
 
 TEST_F(ProgramRunnerTest, SavesTheDrawingItsPictureAndTranscriptAndLeavesTheInputAlone) {
@@ -154,6 +157,64 @@ TEST_F(ProgramRunnerTest, FailuresNameTheirPlaceAndSaveNothing) {
     EXPECT_FALSE(exists("out.json")) << c.message;
     EXPECT_FALSE(exists("out.svg")) << c.message;
     EXPECT_EQ(before, read("in.json")) << c.message;
+  }
+}
+
+// A drawing or script that is missing, unreadable or a folder is a bad file: status 3,
+// for both alike, with the file named.
+TEST_F(ProgramRunnerTest, InputsThatCannotBeReadAreBadFiles) {
+  write("good.session", "point 1,2\n");
+  write("huge.json", R"({"format": "civil-drawing", "version": 1, "entities": [
+    {"kind": "arc", "centre": [0, 0], "radius": 1, "startAngle": 0, "endAngle": 1e308}]})");
+  fs::create_directory(dir_ / "folder");
+  const std::string drawing = path("in.json");
+  const std::string script = path("good.session");
+  const struct {
+    std::string drawing, script, message;
+  } cases[] = {
+      {path("missing.json"), script, "missing.json: cannot be opened"},
+      {path("folder"), script, "folder: is a folder"},
+      {"/proc/self/mem", script, "/proc/self/mem: "},
+      {path("huge.json"), script, "huge.json: entities[0].endAngle: expected a number from"},
+      {drawing, path("missing.session"), "missing.session: cannot open the script"},
+      {drawing, path("folder"), "folder: is a folder"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(kExitBadFile,
+              run({"--drawing", c.drawing, "--script", c.script, "--out", path("out.json")}))
+        << c.message << ": " << errors_;
+    EXPECT_NE(std::string::npos, errors_.find(c.message)) << errors_;
+    EXPECT_EQ(1, std::count(errors_.begin(), errors_.end(), '\n')) << errors_;
+    EXPECT_FALSE(exists("out.json")) << c.message;
+  }
+}
+
+// A failure nobody expected ends the run with one line on standard error and status 6;
+// no output is written, the transcript is kept.
+TEST_F(ProgramRunnerTest, UnexpectedFailuresEndTheRunWithoutSaving) {
+  write("s.session", "point 30,40\n");
+  const struct {
+    std::function<void()> fail;
+    std::string message;
+  } cases[] = {
+      {[] { throw std::out_of_range("value out of range\nsecond line"); },
+       "tester: unexpected failure: value out of range\\nsecond line; nothing was saved\n"},
+      {[] { throw std::bad_alloc(); }, "tester: out of memory; nothing was saved\n"},
+      {[] { throw 42; }, "tester: unexpected failure; nothing was saved\n"},
+  };
+  for (const auto& c : cases) {
+    body_ = [&c](ProgramContext& context) {
+      DrawToPoint(context);
+      c.fail();
+    };
+    EXPECT_EQ(kExitUnexpected, run({"--drawing", path("in.json"), "--script", path("s.session"),
+                                    "--out", path("out.json"), "--svg", path("out.svg"), "--list",
+                                    path("list.csv"), "--transcript", path("t.txt")}));
+    EXPECT_EQ(c.message, errors_);
+    EXPECT_FALSE(exists("out.json"));
+    EXPECT_FALSE(exists("out.svg"));
+    EXPECT_FALSE(exists("list.csv"));
+    EXPECT_EQ("prompt: 終点を指示して下さい\npoint (30, 40)\n", read("t.txt"));
   }
 }
 

@@ -102,8 +102,8 @@ TEST_F(DrawingFile, UnwritableDrawingLeavesTheTargetAlone) {
   Drawing drawing;
   drawing.add({0, 0, Pen{}, FixedText{"bad \xff byte", {0, 0}, 0, 0, {}}});
   const std::string message = errorOf([&] { writeDrawingFileAtomically(drawing, target); });
-  EXPECT_EQ(message, target.string() +
-                         ": the drawing cannot be written: invalid UTF-8 byte at index 4: 0xFF");
+  EXPECT_EQ(message,
+            target.string() + ": the drawing cannot be written: entity #1: text is not valid UTF-8");
   EXPECT_EQ(contentOf(target), "old");
   EXPECT_EQ(names(), std::vector<std::string>{"out.json"});
 }

@@ -35,14 +35,18 @@ TEST(DrawingJsonErrors, EachFaultIsNamed) {
   const std::string header = R"("format": "civil-drawing", "version": 1)";
   const Case cases[] = {
       {"syntax", "{\n  \"format\": \"civil-drawing\",\n  x\n}",
-       "bad.json: line 3, column 3: syntax error while parsing object key"},
-      {"column in characters", "{\"format\": \"日本\" x}",
-       "bad.json: line 1, column 17: syntax error"},
+       "bad.json: line 3, column 3: syntax error: expected a field name in quotes, found \"x\""},
+      {"column in characters", "{\"format\": \"civil-drawing\", \"hostVersion\": \"日本\" x}",
+       "bad.json: line 1, column 49: syntax error: expected ',' or '}' after a field, found \"x}\""},
       {"end of input", "{", "bad.json: line 1, column 2: syntax error"},
       {"empty", "", "bad.json: line 1, column 1: syntax error"},
       {"malformed UTF-8", "{\"format\": \"\xff\"}", "bad.json: line 1, column 13: syntax error"},
-      {"number overflow", "{\"scale\": [1e400, 1]}", "bad.json: number overflow"},
-      {"top level", "[1]", "bad.json: expected an object at the top level"},
+      {"number overflow", "{\n \"modal\": {\"dimensionText\": {\"height\": 1e400}}}",
+       "bad.json: line 2, column 40: the number 1e400 is too large for this program"},
+      {"integer overflow", "{\"scale\": [1e400, 1]}",
+       "bad.json: scale[0]: expected an integer, found the number 1e400"},
+      {"top level", "[1]",
+       "bad.json: line 1, column 1: expected an object at the top level, found a list"},
       {"format missing", R"({"version": 1})", "bad.json: format: missing"},
       {"other format", R"({"format": "other", "version": 1})",
        "bad.json: format: not a drawing file: expected \"civil-drawing\", found \"other\""},
@@ -86,7 +90,7 @@ TEST(DrawingJsonErrors, EachFaultIsNamed) {
                         {"kind": "group", "members": [{"kind": "mark", "handle": 5, "at": [1, 1]}]}])"),
        "bad.json: entities[1].members[0].handle: duplicate handle 5 (also at entities[0].handle)"},
       {"handle zero", withEntities(R"([{"kind": "mark", "handle": 0, "at": [0, 0]}])"),
-       "bad.json: entities[0].handle: expected an integer from 1 to 2147483646, found 0"},
+       "bad.json: entities[0].handle: expected an integer from 1 to 2147483647, found 0"},
       {"origin code",
        withEntities(R"([{"kind": "fixedText", "text": "a", "at": [0, 0], "origin": 9}])"),
        "bad.json: entities[0].origin: expected an integer from 0 to 8, found 9"},
@@ -114,6 +118,26 @@ TEST(DrawingJsonErrors, EachFaultIsNamed) {
        "bad.json: entities[0].attributes[0].value: expected true or false, found the number 1"},
       {"members not a list", withEntities(R"([{"kind": "group", "members": 1}])"),
        "bad.json: entities[0].members: expected a list"},
+      // Not finite, or beyond the bound of coordinates, sizes and angles.
+      {"not a number", withEntities(R"([{"kind": "line", "p1": ["NaN", 0], "p2": [0, 0]}])"),
+       "bad.json: entities[0].p1[0]: expected a number, found the text \"NaN\""},
+      {"infinite double attribute",
+       withEntities(
+           R"([{"kind": "group", "attributes": [{"name": "d", "type": "double", "value": "-Infinity"}]}])"),
+       "bad.json: entities[0].attributes[0].value: expected a number, found the text \"-Infinity\""},
+      {"huge coordinate", withEntities(R"([{"kind": "mark", "at": [0, 1e13]}])"),
+       "bad.json: entities[0].at[1]: expected a number from -1e12 to 1e12, found "},
+      {"huge arc angle",
+       withEntities(R"([{"kind": "arc", "centre": [0, 0], "radius": 1, "startAngle": 0,
+                         "endAngle": 1e308}])"),
+       "bad.json: entities[0].endAngle: expected a number from -1e12 to 1e12, found "},
+      {"huge radius", withEntities(R"([{"kind": "circle", "centre": [0, 0], "radius": -2e12}])"),
+       "bad.json: entities[0].radius: expected a number from -1e12 to 1e12, found "},
+      {"huge text size",
+       withEntities(R"([{"kind": "fixedText", "text": "a", "at": [0, 0], "size": [1, 1e15]}])"),
+       "bad.json: entities[0].size[1]: expected a number from -1e12 to 1e12, found "},
+      {"huge modal size", "{" + header + R"(, "modal": {"dimensionText": {"height": 5e12}}})",
+       "bad.json: modal.dimensionText.height: expected a number from -1e12 to 1e12, found "},
   };
   for (const Case& c : cases) {
     const std::string message = errorOf(c.input);
@@ -135,11 +159,16 @@ TEST(DrawingJsonErrors, GroupNestingIsBounded) {
       << message;
 }
 
+// The reader follows the format, so a value nested deeper than its field allows is
+// refused where it starts, before anything of it is kept.
 TEST(DrawingJsonErrors, DeeplyNestedJsonIsRefusedWithoutCrashing) {
   const std::string open(200000, '[');
   EXPECT_EQ(errorOf(open + std::string(200000, ']')),
-            "bad.json: expected an object at the top level");
-  EXPECT_EQ(errorOf(open).substr(0, 33), "bad.json: line 1, column 200001: ");
+            "bad.json: line 1, column 1: expected an object at the top level, found a list");
+  EXPECT_EQ(errorOf(R"({"format": "civil-drawing", "version": 1, "scale": )" + open),
+            "bad.json: scale[0]: expected an integer, found a list");
+  EXPECT_EQ(errorOf(withEntities("[{\"kind\": \"mark\", \"at\": [" + open + "]}]")),
+            "bad.json: entities[0].at[0]: expected a number, found a list");
 }
 
 // Cuts of a good file all fail cleanly, and single-byte damages either read or throw

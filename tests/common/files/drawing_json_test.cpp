@@ -24,81 +24,41 @@ Drawing fromText(const std::string& text) {
   return readDrawing(in, "test.json");
 }
 
+// One entity per line, a group's members on the lines after it, indented by depth;
+// lists of numbers without blanks; numbers as short as they read back exactly.
 TEST(DrawingJson, WritesTheDocumentedLayout) {
   Drawing d;
+  d.layers[6510] = Layer{"D-MTR-TXT", {0, 0, 0, 1}, 50, 1};
   d.add({0, 3, Pen{{255, 0, 0}, 2, 0}, Line{{0, 0.5}, {10, -2}}});
-  EXPECT_EQ(textOf(d), R"({
-  "format": "civil-drawing",
-  "version": 1,
-  "hostVersion": "1000",
-  "scale": [
-    1,
-    1
-  ],
-  "layers": [],
-  "modal": {
-    "pen": {
-      "color": [
-        255,
-        255,
-        255
-      ],
-      "width": 1,
-      "style": 0
-    },
-    "layer": 0,
-    "fixedTextSize": [
-      2.5,
-      2.5,
-      0.0,
-      0.0
-    ],
-    "scalableTextSize": [
-      250.0,
-      250.0,
-      0.0,
-      0.0
-    ],
-    "dimensionParameters": [
-      0.0,
-      0.0,
-      0.0,
-      0.0,
-      0.0
-    ],
-    "dimensionText": {
-      "flag1": false,
-      "flag2": false,
-      "code": 0,
-      "height": 2.5
-    }
-  },
-  "entities": [
-    {
-      "handle": 1,
-      "kind": "line",
-      "layer": 3,
-      "pen": {
-        "color": [
-          255,
-          0,
-          0
-        ],
-        "width": 2,
-        "style": 0
-      },
-      "p1": [
-        0.0,
-        0.5
-      ],
-      "p2": [
-        10.0,
-        -2.0
-      ]
-    }
-  ]
-}
+  const Handle g = d.add({0, 0, Pen{}, Group{{}, {{"本数", std::int16_t{4}}, {"比", 0.1}}}});
+  d.addToGroup(g, {0, 6510, Pen{}, FixedText{"S\"1\"\n", {1e-7, 123456789.125}, 90, 8, {}}});
+  const Handle inner = d.addToGroup(g, {0, 0, Pen{}, Group{}});
+  d.addToGroup(inner, {0, 0, Pen{}, MarkSymbol{{-1, 2}, 9}});
+  d.add({0, 0, Pen{}, Group{}});
+  const std::string white = R"("pen": {"color": [255,255,255], "width": 1, "style": 0})";
+  EXPECT_EQ(textOf(d),
+            R"({"format": "civil-drawing", "version": 1, "hostVersion": "1000", "scale": [1,1],
+"layers": [
+{"number": 6510, "name": "D-MTR-TXT", "values": [0,0,0,1], "scale": [50,1]}
+],
+"modal": {)" + white + R"(, "layer": 0, "fixedTextSize": [2.5,2.5,0,0], "scalableTextSize": [250,250,0,0], "dimensionParameters": [0,0,0,0,0], "dimensionText": {"flag1": false, "flag2": false, "code": 0, "height": 2.5}},
+"entities": [
+{"handle": 1, "kind": "line", "layer": 3, "pen": {"color": [255,0,0], "width": 2, "style": 0}, "p1": [0,0.5], "p2": [10,-2]},
+{"handle": 2, "kind": "group", "layer": 0, )" + white + R"(, "attributes": [{"name": "本数", "type": "int16", "value": 4}, {"name": "比", "type": "double", "value": 0.1}], "members": [
+  {"handle": 3, "kind": "fixedText", "layer": 6510, )" + white + R"(, "text": "S\"1\"\n", "at": [1e-07,123456789.125], "angle": 90, "origin": 8, "size": [2.5,2.5,0,0]},
+  {"handle": 4, "kind": "group", "layer": 0, )" + white + R"(, "attributes": [], "members": [
+    {"handle": 5, "kind": "mark", "layer": 0, )" + white + R"(, "at": [-1,2], "code": 9}
+  ]}
+]},
+{"handle": 6, "kind": "group", "layer": 0, )" + white + R"(, "attributes": [], "members": []}
+]}
 )");
+  EXPECT_EQ(R"({"format": "civil-drawing", "version": 1, "hostVersion": "1000", "scale": [1,1],
+"layers": [],
+"modal": {)" + white + R"(, "layer": 0, "fixedTextSize": [2.5,2.5,0,0], "scalableTextSize": [250,250,0,0], "dimensionParameters": [0,0,0,0,0], "dimensionText": {"flag1": false, "flag2": false, "code": 0, "height": 2.5}},
+"entities": []}
+)",
+            textOf(Drawing{}));
 }
 
 TEST(DrawingJson, RoundTripGivesIdenticalText) {
@@ -175,16 +135,28 @@ TEST(DrawingJson, RoundTripKeepsGroupsAndTypedAttributes) {
   EXPECT_EQ(std::get<bool>(a[4].value), true);
   const std::vector<Attribute>& b = std::get<Group>(d.at(22).shape).attributes;
   ASSERT_EQ(b.size(), 2u);
-  EXPECT_TRUE(std::isinf(std::get<double>(b[0].value)));
+  EXPECT_EQ(std::numeric_limits<double>::max(), std::get<double>(b[0].value));
   EXPECT_EQ(std::get<bool>(b[1].value), false);
 }
 
-TEST(DrawingJson, NotANumberSurvivesAsText) {
-  Drawing d;
-  d.add({0, 0, Pen{}, Circle{{0, 0}, std::nan("")}});
-  const std::string text = textOf(d);
-  EXPECT_NE(text.find("\"radius\": \"NaN\""), std::string::npos);
-  EXPECT_TRUE(std::isnan(std::get<Circle>(fromText(text).at(1).shape).radius));
+// A drawing holding a number that a file may not hold (built in code; the host refuses
+// such numbers) is not written at all, so every file written reads back.
+TEST(DrawingJson, NumbersOutOfBoundsAreNotWritten) {
+  const Entity entities[] = {
+      {0, 0, Pen{}, Circle{{0, 0}, std::nan("")}},
+      {0, 0, Pen{}, Line{{0, 0}, {2e12, 0}}},
+      {0, 0, Pen{}, Group{{}, {{"x", -std::numeric_limits<double>::infinity()}}}},
+  };
+  for (const Entity& e : entities) {
+    Drawing d;
+    d.add(e);
+    std::ostringstream out;
+    EXPECT_THROW(writeDrawing(d, out), DrawingFileError) << kindName(e.shape);
+  }
+  Drawing modal;
+  modal.modal.dimensionText.height = std::nan("");
+  std::ostringstream out;
+  EXPECT_THROW(writeDrawing(modal, out), DrawingFileError);
 }
 
 TEST(DrawingJson, HandWrittenDrawingTakesDefaults) {

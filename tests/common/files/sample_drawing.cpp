@@ -41,7 +41,7 @@ Drawing sampleDrawing() {
   d.addToGroup(outer, {21, 0, white, Line{{-5, -5}, {-10, -10}}});
   const Handle inner = d.addToGroup(
       outer, {22, 0, white,
-              Group{{}, {{"max", std::numeric_limits<double>::infinity()}, {"off", false}}}});
+              Group{{}, {{"max", std::numeric_limits<double>::max()}, {"off", false}}}});
   d.addToGroup(inner, {23, 0, white, MarkSymbol{{-20, -20}, 2}});
   return d;
 }

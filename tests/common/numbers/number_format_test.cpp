@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <iomanip>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "tests/support/decimal_comma_locale.h"
 
 namespace cad {
 namespace {
@@ -70,6 +75,60 @@ TEST(FormatGeneralTest, Formats) {
   for (const GeneralCase& c : cases) {
     SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.v);
     EXPECT_EQ(FormatGeneral(c.v), c.expected);
+  }
+}
+
+// The 15 significant digits of |v| rounded half away from zero on its exact binary
+// value, read off the full decimal expansion: what FormatGeneral must show.
+std::string Exact15(double v) {
+  char buffer[900];
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v),
+                                  std::chars_format::scientific, 780)
+                        .ptr;
+  std::string digits(static_cast<const char*>(buffer), end);
+  digits.erase(digits.find('e'));
+  digits.erase(1, 1);  // the point after the first digit
+  const bool up = digits.at(15) >= '5';
+  digits.resize(15);
+  if (up) {
+    int i = 14;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i < 0) return "1" + digits.substr(0, 14);
+    ++digits[i];
+  }
+  return digits;
+}
+
+// FormatGeneral's digits agree with the exact rounding on values of every size and on
+// values whose digits beyond the 15th are close to the half, where a rounding to fewer
+// digits first could tip the result.
+TEST(FormatGeneralTest, RoundsOnTheExactValue) {
+  std::mt19937_64 random(7);
+  std::vector<double> values;
+  for (int i = 0; i < 20000; ++i) {
+    const double v = std::bit_cast<double>(random());
+    if (std::isfinite(v) && v != 0) values.push_back(v);
+  }
+  for (int i = 0; i < 20000; ++i) {
+    // n + 0.5 units of the 15th digit, and its neighbours.
+    const double half = (static_cast<double>(random() % 900000000000000 + 100000000000000) + 0.5) *
+                        std::pow(10.0, static_cast<int>(random() % 40) - 20);
+    values.push_back(half);
+    values.push_back(std::nextafter(half, 0.0));
+    values.push_back(std::nextafter(half, 1e300));
+  }
+  for (double v : values) {
+    std::string shown = FormatGeneral(v);
+    std::string digits;
+    const std::size_t mark = shown.find('E');
+    for (char c : shown.substr(0, mark)) {
+      if (c >= '0' && c <= '9') digits += c;
+    }
+    digits.erase(0, digits.find_first_not_of('0'));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    std::string exact = Exact15(v);
+    exact.erase(exact.find_last_not_of('0') + 1);
+    ASSERT_EQ(exact, digits) << std::setprecision(17) << v << " shown as " << shown;
   }
 }
 
@@ -195,20 +254,13 @@ TEST(FormatFixedTest, PatternsAndFormats) {
   }
 }
 
-TEST(FormatGeneralTest, IgnoresTheCLocale) {
+TEST(FormatGeneralTest, IgnoresTheLocale) {
   // A toolkit may set a locale with a decimal comma; the formats must not follow it.
-  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-  bool switched = false;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
-    if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-      switched = true;
-      break;
-    }
-  }
+  test::DecimalCommaLocale comma;
+  ASSERT_EQ("1,5,1,5", comma.howOneAndAHalfIsWritten());
   EXPECT_EQ(FormatGeneral(-12.5), "-12.5");
+  EXPECT_EQ(FormatGeneral(1234567.25), "1234567.25");
   EXPECT_EQ(FormatPattern(12.34567, "###0.000"), "12.346");
-  std::setlocale(LC_NUMERIC, saved.c_str());
-  if (!switched) GTEST_SKIP() << "no decimal-comma locale installed";
 }
 
 }  // namespace

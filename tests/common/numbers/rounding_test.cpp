@@ -1,7 +1,6 @@
 // RoundTo and RoundToWhole: rounding decided on the decimal text of a value.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <iomanip>
 #include <limits>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "common/numbers/rounding.h"
+#include "tests/support/decimal_comma_locale.h"
 
 namespace cad {
 namespace {
@@ -73,18 +73,11 @@ TEST(RoundToTest, NotFinite) {
   EXPECT_EQ(RoundTo(1.25, -kInf), 1);
 }
 
-TEST(RoundToTest, IgnoresTheCLocale) {
-  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-  bool switched = false;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
-    if (std::setlocale(LC_NUMERIC, name) != nullptr) {
-      switched = true;
-      break;
-    }
-  }
+TEST(RoundToTest, IgnoresTheLocale) {
+  test::DecimalCommaLocale comma;
+  ASSERT_EQ("1,5,1,5", comma.howOneAndAHalfIsWritten());
   EXPECT_EQ(RoundTo(12.34567, 3), 12.346);
-  std::setlocale(LC_NUMERIC, saved.c_str());
-  if (!switched) GTEST_SKIP() << "no decimal-comma locale installed";
+  EXPECT_EQ(RoundTo(1234.5, 0), 1235);
 }
 
 TEST(RoundToWholeTest, Rounds) {

@@ -100,6 +100,28 @@ TEST(ScriptedUser, ScriptThatDoesNotFitStopsWithFileAndLine) {
   }
 }
 
+// A line of a megabyte is quoted as an excerpt, whether it cannot be read or does not fit.
+TEST(ScriptedUser, LongLinesAreQuotedShort) {
+  const std::string word(1 << 20, '7');
+  const std::string cut = "…";
+  const struct {
+    std::string script;
+    std::string expected;
+  } cases[] = {
+      {"point 1," + word + "x\n", "s.txt:1: cannot read \"point 1," + std::string(52, '7') + cut +
+                                      "\": expected a point x,y, not 1," + std::string(58, '7') +
+                                      cut},
+      {"ok \"" + word + "\"\n", "s.txt:1: waiting for a point pick, the script has \"ok \"" +
+                                      std::string(56, '7') + cut + "\""},
+  };
+  for (const auto& c : cases) {
+    std::istringstream script(c.script);
+    std::ostringstream console;
+    ScriptedUser user(script, "s.txt", false, console);
+    EXPECT_EQ(c.expected, mismatchOf([&] { user.point(); }));
+  }
+}
+
 TEST(ScriptedUser, MessageBoxTextCheckPassesOnEqualText) {
   std::istringstream script("ok \"CADがインストールされていません。終了します。\"\n");
   std::ostringstream console;
@@ -136,6 +158,34 @@ TEST(ScriptedUser, DrivesDialogsThroughTheEventLoop) {
                                 "dialog Form1 \"鉄筋情報\" changed", "  Text1: text box text \"1 500\"",
                                 "action: click OK", "dialog Form1 hidden"}),
       transcript.lines());
+}
+
+// A handler that hides one button and shows another: both are listed as changed.
+TEST(ScriptedUser, ControlsHiddenOrShownBetweenWaitsAreListed) {
+  std::istringstream script("click Command1\nclick Command3\n");
+  std::ostringstream console;
+  Transcript transcript;
+  ScriptedUser user(script, "s.txt", false, console, &transcript);
+  Form form{"Form3", "作図順指定"};
+  form.add(ControlKind::CommandButton, "Command1", "S1").onClick = [&] {
+    form("Command1").visible = false;
+    form("Command3").visible = true;
+  };
+  form.add(ControlKind::CommandButton, "Command2", "S2");
+  form.add(ControlKind::CommandButton, "Command3", "完了").visible = false;
+  form("Command3").onClick = [&] { form.hide(); };
+  form.setListener(&user);
+  form.show();
+
+  runDialogs(user, {&form});
+
+  EXPECT_EQ((std::vector<std::string>{"dialog Form3 \"作図順指定\" shown",
+                                      "  Command1: command button \"S1\"",
+                                      "  Command2: command button \"S2\"", "action: click Command1",
+                                      "dialog Form3 \"作図順指定\" changed", "  Command1: hidden",
+                                      "  Command3: command button \"完了\" (shown)",
+                                      "action: click Command3", "dialog Form3 hidden"}),
+            transcript.lines());
 }
 
 TEST(ScriptedUser, DialogActionThatCannotBeDoneStopsTheScript) {

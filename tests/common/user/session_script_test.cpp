@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "common/user/transcript.h"
+#include "tests/support/kept_fuzz_inputs.h"
 
 namespace cad {
 namespace {
@@ -136,6 +139,32 @@ TEST(SessionScript, RefusesBadLinesSayingWhy) {
   }
 }
 
+// A huge word is quoted as an excerpt of 60 characters, in the message of the line and
+// in that of the whole script alike.
+TEST(SessionScript, LongWordsAreQuotedShort) {
+  const std::string word(1 << 20, 'x');
+  const std::string cut = std::string(60, 'x') + "…";
+  const struct {
+    std::string line;
+    std::string why;
+  } cases[] = {
+      {word, "unknown action " + cut + "; actions are"},
+      {"point " + word, "expected a point x,y, not " + cut},
+      {"touch #" + word, "expected a handle #number, not #" + std::string(59, 'x') + "…"},
+      {"click " + word + "\"OK\"", "only a dialog name and a dot"},
+  };
+  for (const auto& c : cases) {
+    try {
+      checkScriptText("# header\n" + c.line + "\n", "s.session");
+      ADD_FAILURE() << "accepted";
+    } catch (const ScriptSyntaxError& e) {
+      const std::string message = e.what();
+      EXPECT_EQ("s.session:2: " + c.why, message.substr(0, 13 + c.why.size()));
+      EXPECT_LT(message.size(), 300u);
+    }
+  }
+}
+
 TEST(SessionScript, FormatsDialogActionsAsTheyReadBack) {
   struct Case {
     DialogAction action;
@@ -176,6 +205,29 @@ TEST(SessionScript, EveryExampleSessionReads) {
     }
   }
   EXPECT_GT(files, 0);
+}
+
+// The scripts kept beside the fuzz target of the parser (fuzz/regressions/): lines that
+// once filled a message with the whole of a huge word. Each is refused with a message
+// that quotes a short excerpt.
+TEST(SessionScript, KeptFuzzInputsAreRefusedWithShortMessages) {
+  const std::map<std::string, std::string> expected = {
+      {"long_word.session", ":2: expected a point x,y, not " + std::string(60, 'x') + "…"},
+      {"long_quoted_text.session", ":1: a quoted text is not closed"},
+  };
+  test::ForEachKeptFuzzInput(
+      "session_script", expected,
+      [](const std::string& name, const std::filesystem::path& file, const std::string& outcome) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string script{std::istreambuf_iterator<char>(in),
+                                 std::istreambuf_iterator<char>()};
+        try {
+          checkScriptText(script, name);
+          ADD_FAILURE() << name << " read";
+        } catch (const ScriptSyntaxError& e) {
+          EXPECT_EQ(name + outcome, std::string(e.what())) << name;
+        }
+      });
 }
 
 }  // namespace

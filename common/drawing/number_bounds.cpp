@@ -1,0 +1,85 @@
+#include "common/drawing/number_bounds.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "common/drawing/shape_fields.h"
+
+namespace cad {
+
+namespace {
+
+using Found = std::optional<BadNumber>;
+
+Found check(double v, const std::string& name) {
+  return withinDrawingBounds(v) ? Found() : Found(BadNumber{name, v});
+}
+
+Found check(Point p, const std::string& name) {
+  if (Found f = check(p.x, name + ".x")) return f;
+  return check(p.y, name + ".y");
+}
+
+Found check(const TextSize& size, const std::string& name) {
+  const double values[] = {size.width, size.height, size.extra1, size.extra2};
+  const char* const parts[] = {".width", ".height", ".extra1", ".extra2"};
+  for (int i = 0; i < 4; ++i) {
+    if (Found f = check(values[i], name + parts[i])) return f;
+  }
+  return {};
+}
+
+template <class S>
+Found checkFields(const S& shape) {
+  using namespace shape_fields;
+  for (const Field<S>& field : Table<S>::fields) {
+    const std::string name = field.name;
+    const Found found =
+        std::visit(Overloaded{
+                       [&](Point S::*m) { return check(shape.*m, name); },
+                       [&](double S::*m) { return check(shape.*m, name); },
+                       [&](TextSize S::*m) { return check(shape.*m, name); },
+                       [&](std::vector<Point> S::*m) {
+                         const std::vector<Point>& points = shape.*m;
+                         for (std::size_t i = 0; i < points.size(); ++i) {
+                           if (Found f = check(points[i], name + "[" + std::to_string(i) + "]"))
+                             return f;
+                         }
+                         return Found();
+                       },
+                       [](std::string S::*) { return Found(); },
+                       [](IntField<S>) { return Found(); },
+                   },
+                   field.member);
+    if (found) return found;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<BadNumber> numberOutOfBounds(const Shape& shape) {
+  return std::visit([](const auto& s) { return checkFields(s); }, shape);
+}
+
+std::optional<BadNumber> numberOutOfBounds(const ModalState& modal) {
+  if (Found f = check(modal.fixedText, "fixedTextSize")) return f;
+  if (Found f = check(modal.scalableText, "scalableTextSize")) return f;
+  for (std::size_t i = 0; i < modal.dimensionParameters.size(); ++i) {
+    if (Found f =
+            check(modal.dimensionParameters[i], "dimensionParameters[" + std::to_string(i) + "]")) {
+      return f;
+    }
+  }
+  return check(modal.dimensionText.height, "dimensionText.height");
+}
+
+std::string BadNumber::text() const {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  const std::string shown(buffer, end);
+  if (!std::isfinite(value)) return field + " is not a finite number (" + shown + ")";
+  return field + " is " + shown + ", beyond ±1e12";
+}
+
+}  // namespace cad

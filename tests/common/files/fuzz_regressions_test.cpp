@@ -1,0 +1,61 @@
+// The inputs kept beside the fuzz target of the drawing reader (fuzz/regressions/):
+// drawings that once ended a program with an abort or ran it out of memory. Each one
+// now reads, or is refused with its place named; what reads writes back the same.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "common/files/drawing_file.h"
+#include "common/files/drawing_json.h"
+#include "tests/support/kept_fuzz_inputs.h"
+
+namespace cad {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string TextOf(const Drawing& drawing) {
+  std::ostringstream out;
+  writeDrawing(drawing, out);
+  return out.str();
+}
+
+TEST(FuzzRegressions, EveryKeptDrawingReadsOrIsRefusedWithItsPlace) {
+  std::string deepest = "entities[0]";
+  for (int depth = 1; depth <= 256; ++depth) deepest += ".members[0]";
+  // "" for a drawing that reads; else what the message says after the file's name.
+  const std::map<std::string, std::string> expected = {
+      {"arc_end_angle_1e308.json",
+       "entities[0].endAngle: expected a number from -1e12 to 1e12, found 1e308"},
+      {"blanks_then_word.json", "line 1, column 200001: syntax error: expected a value, found \"" +
+                                    std::string(60, 'x') + "…\""},
+      {"deep_groups.json", deepest + ".members: groups are nested deeper than 256 levels"},
+      {"largest_handle_taken.json", ""},
+      {"nan_attribute.json",
+       "entities[0].attributes[0].value: expected a number, found the text \"NaN\""},
+      {"nan_line_end.json", "entities[0].p2[0]: expected a number, found the text \"NaN\""},
+      {"nested_lists.json", "line 1, column 1: expected an object at the top level, found a list"},
+      {"number_1e400.json", "line 1, column 81: the number 1e400 is too large for this program"},
+  };
+  test::ForEachKeptFuzzInput(
+      "drawing_reader", expected,
+      [](const std::string& name, const fs::path& file, const std::string& outcome) {
+        try {
+          const Drawing d = readDrawingFile(file);
+          EXPECT_EQ("", outcome) << name << " read";
+          const std::string text = TextOf(d);
+          std::istringstream again(text);
+          EXPECT_EQ(text, TextOf(readDrawing(again, name))) << name;
+        } catch (const DrawingFileError& e) {
+          const std::string message = e.what();
+          const std::size_t after = message.find(name + ": ");
+          ASSERT_NE(std::string::npos, after) << message;
+          EXPECT_EQ(outcome, message.substr(after + name.size() + 2)) << name;
+        }
+      });
+}
+
+}  // namespace
+}  // namespace cad
