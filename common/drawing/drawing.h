@@ -80,7 +80,6 @@ class Drawing {
   void unpack(Handle group);
 
   std::size_t size() const { return entities_.size(); }
-  std::size_t size() const { return entities_.size(); }
   // Makes room for this many entities in all, so that adding them moves nothing.
   void reserve(std::size_t entities) { entities_.reserve(entities); }
   // The handle the next entity added with handle 0 takes.

@@ -11,10 +11,6 @@ namespace cad {
 
 namespace {
 
-// Each control's line while a user can see it, nothing while not, in the form's order.
-  return states;
-}
-
 std::string trimmed(const std::string& line) {
   std::size_t first = line.find_first_not_of(" \t");
   if (first == std::string::npos) return {};

@@ -8,6 +8,7 @@ namespace cad {
 
 namespace {
 
+// Each control's line while a user can see it, nothing while not, in the form's order.
 std::vector<std::optional<std::string>> controlStates(const Form& form) {
   std::vector<std::optional<std::string>> states;
   for (const Control& c : form.controls()) {

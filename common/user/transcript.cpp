@@ -7,9 +7,12 @@
 
 namespace cad {
 
+// The shortest decimal that reads back as the same value, without an exponent, so that
+// 200000 is written as a person types it, not as 2e+05.
 std::string formatCoordinate(double value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  char buffer[512];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (result.ec != std::errc()) result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 

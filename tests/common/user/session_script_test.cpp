@@ -60,6 +60,7 @@ TEST(SessionScript, ParsesEveryAction) {
       {"  touch 100,-200.5  ", "touch (100, -200.5)"},
       {"touch #12   # the bar line", "touch #12"},
       {"point 1e3,0", "point (1000, 0)"},
+      {"point 200000,0.000125", "point (200000, 0.000125)"},  // never in exponent form
       {"select #1 #5 #7", "select [ 1 5 7 ]"},
       {"select window 0,0 500,300", "select window (0, 0) (500, 300)"},
       {"select none", "select [ ]"},
