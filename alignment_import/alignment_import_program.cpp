@@ -19,6 +19,23 @@ constexpr std::size_t kMaxListed = 20;
   throw cad::EndProgram{1};
 }
 
+// The faults of elements that were read but cannot be drawn, named as the reader
+// names its problems.
+std::vector<std::string> DrawingFaults(const std::vector<cad::Alignment>& alignments) {
+  static const char* const kElementNames[] = {"Line", "Curve", "Spiral"};
+  std::vector<std::string> faults;
+  for (const cad::Alignment& alignment : alignments) {
+    for (std::size_t i = 0; i < alignment.elements.size(); ++i) {
+      const cad::AlignmentElement& element = alignment.elements[i];
+      if (const auto fault = DrawingFault(element)) {
+        faults.push_back("Alignment「" + alignment.name + "」の " + std::to_string(i + 1) +
+                         " 番目の要素 <" + kElementNames[element.index()] + ">：" + *fault);
+      }
+    }
+  }
+  return faults;
+}
+
 }  // namespace
 
 void AlignmentImportMain(cad::ProgramContext& context) {
@@ -32,7 +49,8 @@ void AlignmentImportMain(cad::ProgramContext& context) {
   if (!(in && text << in.rdbuf())) {
     EndWithMessage(context.user, "LandXML ファイル「" + *path + "」を読めません。終了します。");
   }
-  const cad::LandXmlReading reading = cad::ReadLandXml(text.str());
+  cad::LandXmlReading reading = cad::ReadLandXml(text.str());
+  if (reading.problems.empty()) reading.problems = DrawingFaults(reading.alignments);
   if (!reading.problems.empty()) {
     std::string message = "LandXML ファイル「" + *path +
                           "」には作図できないものがあるため、何も作図せずに終了します。";

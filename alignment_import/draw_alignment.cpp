@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/drawing/number_bounds.h"
 #include "common/geometry/clothoid_series.h"
 #include "common/geometry/polar.h"
 
@@ -62,6 +63,33 @@ std::vector<cad::Point> ClothoidPoints(const cad::ClothoidPlacement& clothoid) {
     if (length == clothoid.length) break;
   }
   return points;
+}
+
+std::optional<std::string> DrawingFault(const cad::AlignmentElement& element) {
+  const auto within = [](cad::Point metres) {
+    const cad::Point p = Units(metres);
+    return cad::withinDrawingBounds(p.x) && cad::withinDrawingBounds(p.y);
+  };
+  const std::string beyond = "座標が作図できる範囲（東距・北距 ±1,000,000 km）を超えています";
+  if (const auto* line = std::get_if<cad::AlignmentLine>(&element)) {
+    if (!within(line->start) || !within(line->end)) return beyond;
+  } else if (const auto* curve = std::get_if<cad::AlignmentCurve>(&element)) {
+    if (!within(curve->start) || !within(curve->centre) || !within(curve->end) ||
+        !cad::withinDrawingBounds(curve->radius * kUnitsPerMetre)) {
+      return beyond;
+    }
+  } else {
+    const auto& spiral = std::get<cad::AlignmentSpiral>(element);
+    if (!within(spiral.start) || !within(spiral.end)) return beyond;
+    const cad::ClothoidPlacement clothoid = *cad::PlaceClothoid(spiral);
+    if (clothoid.length > static_cast<double>(kMaxClothoidPoints - 1)) {
+      return "緩和曲線が長すぎて作図できません（1 m 毎の点で 32766 m まで）";
+    }
+    for (const cad::Point& p : ClothoidPoints(clothoid)) {
+      if (!cad::withinDrawingBounds(p.x) || !cad::withinDrawingBounds(p.y)) return beyond;
+    }
+  }
+  return std::nullopt;
 }
 
 void DrawAlignment(cad::Document& doc, const cad::Alignment& alignment) {

@@ -3,6 +3,7 @@
 #include "clothoid/group_attributes.h"
 #include "clothoid/tangent_arcs.h"
 #include "clothoid/width_line.h"
+#include "common/drawing/number_bounds.h"
 
 namespace quellin {
 
@@ -83,7 +84,45 @@ void DrawTangentArc(cad::Document& doc, const ClothoidInputs& in, const TangentA
   if (in.inner.drawn) DrawArc(doc, arc, arc.radius - innerWidth * kUnitsPerMetre);
 }
 
+bool Within(cad::Point p) { return cad::withinDrawingBounds(p.x) && cad::withinDrawingBounds(p.y); }
+
+bool ArcWithin(const TangentArc& arc, double radius) {
+  return Within(arc.centre) && cad::withinDrawingBounds(radius) &&
+         cad::withinDrawingBounds(arc.startAngle) && cad::withinDrawingBounds(arc.endAngle);
+}
+
+bool WidthLineWithin(const ClothoidPiece& piece, const WidthLineInput& line, double side) {
+  if (!line.drawn) return true;
+  for (const cad::Point& q : WidthLinePoints(piece, line.atStart * kUnitsPerMetre,
+                                             line.atEnd * kUnitsPerMetre, side)) {
+    if (!Within(q)) return false;
+  }
+  return true;
+}
+
+bool TangentArcWithin(const ClothoidInputs& in, const TangentArc& arc, double outerWidth,
+                      double innerWidth) {
+  return ArcWithin(arc, arc.radius) &&
+         (!in.outer.drawn || ArcWithin(arc, arc.radius + outerWidth * kUnitsPerMetre)) &&
+         (!in.inner.drawn || ArcWithin(arc, arc.radius - innerWidth * kUnitsPerMetre));
+}
+
 }  // namespace
+
+bool FitsDrawing(const ClothoidInputs& in, const ClothoidPiece& piece) {
+  if (!WidthLineWithin(piece, in.outer, OuterSide(in.bend)) ||
+      !WidthLineWithin(piece, in.inner, InnerSide(in.bend))) {
+    return false;
+  }
+  if (!in.tangentArcs) return true;
+  const TangentArc end = EndTangentArc(piece.points.back(), piece.directions.back(),
+                                       in.endRadius * kUnitsPerMetre, in.bend);
+  if (!TangentArcWithin(in, end, in.outer.atEnd, in.inner.atEnd)) return false;
+  if (!in.eggMode) return true;
+  const TangentArc start = StartTangentArc(piece.points.front(), piece.directions.front(),
+                                           in.startRadius * kUnitsPerMetre, in.bend);
+  return TangentArcWithin(in, start, in.outer.atStart, in.inner.atStart);
+}
 
 void DrawClothoid(cad::Document& doc, const ClothoidInputs& in, const ClothoidPiece& piece) {
   DrawCentreLine(doc, in, piece);

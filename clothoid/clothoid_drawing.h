@@ -15,4 +15,8 @@ namespace quellin {
 // and width arcs. The selection is cleared after each line and its group.
 void DrawClothoid(cad::Document& doc, const ClothoidInputs& in, const ClothoidPiece& piece);
 
+// Whether every point, radius and angle DrawClothoid would pass lies within the
+// drawing's bounds (a width line or tangent arc of a huge width may not).
+bool FitsDrawing(const ClothoidInputs& in, const ClothoidPiece& piece);
+
 }  // namespace quellin

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "clothoid/messages.h"
+#include "common/drawing/number_bounds.h"
 #include "common/geometry/clothoid_series.h"
 
 namespace quellin {
@@ -10,8 +11,14 @@ namespace quellin {
 namespace {
 
 constexpr double kUnitsPerMetre = 1000;
+// The series of the clothoid's coordinates holds while its tangent has turned at most
+// a right angle (error below 1e-4 A there); beyond, its terms run away and the curve
+// drawn would be wrong.
+constexpr double kLargestTangentAngle = 90;
 
-bool Finite(cad::Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool WithinBounds(cad::Point p) {
+  return cad::withinDrawingBounds(p.x) && cad::withinDrawingBounds(p.y);
+}
 
 }  // namespace
 
@@ -36,6 +43,9 @@ PieceSampled SampleClothoid(const ClothoidInputs& in, cad::Point origin) {
   if (!std::isfinite(piece.endLength) || !std::isfinite(piece.startLength)) {
     return {std::nullopt, kNotComputable};
   }
+  if (!(cad::ClothoidTau(a, piece.endLength) <= kLargestTangentAngle)) {
+    return {std::nullopt, kTurnsTooFar};
+  }
   std::optional<std::vector<double>> lengths =
       SampleLengths(piece.startLength, piece.endLength, in.base, in.step);
   if (!lengths) return {std::nullopt, kTooManyPoints};
@@ -51,7 +61,7 @@ PieceSampled SampleClothoid(const ClothoidInputs& in, cad::Point origin) {
     const cad::Point p{origin.x + kUnitsPerMetre * cad::ClothoidX(a, s),
                        origin.y + kUnitsPerMetre * cad::ClothoidY(a, s)};
     const double tau = cad::ClothoidTau(a, s);
-    if (!Finite(p) || !std::isfinite(tau)) return {std::nullopt, kNotComputable};
+    if (!WithinBounds(p) || !std::isfinite(tau)) return {std::nullopt, kNotComputable};
     piece.points.push_back(p);
     piece.directions.push_back(in.bend == Bend::Left ? tau : 360 - tau);
   }

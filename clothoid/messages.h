@@ -25,6 +25,9 @@ inline constexpr const char* kInnerWidthTooLarge =
     "内側の幅員が接円の半径以上のため、内側の接円弧を作図できません。";
 inline constexpr const char* kTooManyPoints =
     "座標計算点が多すぎます（最大 32767 点）。座標計算間隔を大きくしてください。";
+inline constexpr const char* kTurnsTooFar =
+    "クロソイドの接線角が 90 度を超えるため、座標を計算できません。"
+    "パラメータを小さくするか、接円の半径を大きくしてください。";
 inline constexpr const char* kNotComputable =
     "座標を計算できない値です。パラメータと半径を見直してください。";
 

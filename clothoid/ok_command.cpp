@@ -12,6 +12,13 @@ namespace quellin {
 
 namespace {
 
+// Why a sampled piece cannot be drawn: its own refusal, or a width line or tangent
+// arc beyond the drawing's bounds; empty when it can.
+std::string DrawableRefusal(const ClothoidInputs& in, const PieceSampled& sampled) {
+  if (!sampled.piece) return sampled.refusal;
+  return FitsDrawing(in, *sampled.piece) ? std::string() : kNotComputable;
+}
+
 // The inputs when they can be drawn; otherwise their message has been shown.
 std::optional<ClothoidInputs> CheckedInputs(QuellinRun& run) {
   InputsRead read = ReadInputs(run.forms.form1);
@@ -19,7 +26,7 @@ std::optional<ClothoidInputs> CheckedInputs(QuellinRun& run) {
   if (refusal.empty()) refusal = InputRefusal(*read.inputs).value_or("");
   // Sampling at (0, 0) tells whether the points can be had at all; the picked origin
   // only moves them.
-  if (refusal.empty()) refusal = SampleClothoid(*read.inputs, {0, 0}).refusal;
+  if (refusal.empty()) refusal = DrawableRefusal(*read.inputs, SampleClothoid(*read.inputs, {0, 0}));
   if (refusal.empty()) return read.inputs;
   cad::MsgBox(run.user, refusal, cad::kOkOnly);
   return std::nullopt;
@@ -40,10 +47,11 @@ void RunOkCommand(QuellinRun& run) {
   if (std::optional<ClothoidInputs> in = CheckedInputs(run)) {
     const cad::Point origin = PickOrigin(run, doc);
     const PieceSampled sampled = SampleClothoid(*in, origin);
-    if (sampled.piece) {
+    const std::string refusal = DrawableRefusal(*in, sampled);
+    if (refusal.empty()) {
       DrawClothoid(doc, *in, *sampled.piece);
     } else {
-      cad::MsgBox(run.user, sampled.refusal, cad::kOkOnly);
+      cad::MsgBox(run.user, refusal, cad::kOkOnly);
     }
   }
   run.forms.form1.show();

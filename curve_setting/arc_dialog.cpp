@@ -3,6 +3,7 @@
 #include "common/host/host_errors.h"
 #include "curve_setting/dialog_controls.h"
 #include "curve_setting/dialog_input.h"
+#include "curve_setting/drawing_bounds.h"
 #include "curve_setting/messages.h"
 #include "curve_setting/notice.h"
 #include "curve_setting/simple_curve_drawing.h"
@@ -32,6 +33,10 @@ void OnOk(TorvaneRun& run) {
     return;
   }
   const SimpleCurve curve = ComputeSimpleCurve(run.tangents, radius);
+  if (auto why = BeyondDrawing({curve.centre, curve.bc, curve.ec}, kRadiusBox)) {
+    ShowNotice(run.user, *why);
+    return;
+  }
   if (choices.cutTangents) {
     if (auto why = TangentTooLong(run.tangents, curve.tl, "TL", kRadiusBox)) {
       ShowNotice(run.user, *why);

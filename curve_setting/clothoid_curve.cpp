@@ -37,6 +37,15 @@ ClothoidElements ComputeClothoidElements(double a, double r, double ia) {
   return e;
 }
 
+ClothoidCurvePlace PlaceClothoidCurve(const TangentGeometry& g, const ClothoidElements& e) {
+  const cad::Point ip = g.ip();
+  const double back = g.dir1 + 180;
+  const double c = CentreDirection(g);
+  return {{cad::PolarX(ip.x, back, e.d), cad::PolarY(ip.y, back, e.d)},
+          {cad::PolarX(ip.x, g.dir2, e.d), cad::PolarY(ip.y, g.dir2, e.d)},
+          {cad::PolarX(ip.x, c, e.w), cad::PolarY(ip.y, c, e.w)}};
+}
+
 double ArcSweep(double start, double end) {
   double sweep = end - start;
   if (sweep < 0) sweep += 360;

@@ -3,6 +3,7 @@
 // sweep and length of its circular arc.
 #pragma once
 
+#include "common/geometry/figures.h"
 #include "curve_setting/tangent_geometry.h"
 
 namespace torvane {
@@ -27,6 +28,13 @@ struct ClothoidElements {
 
 // Elements for A and R in drawing units at intersection angle IA (degrees).
 ClothoidElements ComputeClothoidElements(double a, double r, double ia);
+
+// Where the curve lies: KA1 on line 1 and KA2 on line 2, each D from the IP, and the
+// arc centre, w from the IP on the bisector of the interior angle.
+struct ClothoidCurvePlace {
+  cad::Point ka1, ka2, centre;
+};
+ClothoidCurvePlace PlaceClothoidCurve(const TangentGeometry& g, const ClothoidElements& e);
 
 // The counterclockwise sweep from `start` to `end` (degrees) brought into [0, 360).
 // The arc of a curve turns less than 180°, so a sweep a hair short of 360 is a zero

@@ -1,9 +1,11 @@
 #include "curve_setting/clothoid_dialog.h"
 
 #include "common/host/host_errors.h"
+#include "common/numbers/box_number.h"
 #include "curve_setting/clothoid_drawing.h"
 #include "curve_setting/dialog_controls.h"
 #include "curve_setting/dialog_input.h"
+#include "curve_setting/drawing_bounds.h"
 #include "curve_setting/messages.h"
 #include "curve_setting/notice.h"
 #include "curve_setting/tangent_cut.h"
@@ -60,6 +62,11 @@ void OnOk(TorvaneRun& run) {
     return;
   }
   const ClothoidElements e = ComputeClothoidElements(a * kMetre, r * kMetre, run.tangents.ia);
+  const ClothoidCurvePlace place = PlaceClothoidCurve(run.tangents, e);
+  if (auto why = BeyondDrawing({place.ka1, place.ka2, place.centre}, "AかR")) {
+    ShowNotice(run.user, *why);
+    return;
+  }
   if (choices.cutTangents) {
     if (auto why = TangentTooLong(run.tangents, e.d, "D", "AかR")) {
       ShowNotice(run.user, *why);
@@ -76,8 +83,8 @@ void OnOk(TorvaneRun& run) {
 
 void CheckFeasibility(TorvaneRun& run) {
   cad::Form& f = run.forms.form3;
-  const std::optional<double> a = ParseNumber(f(kParameterField).text());
-  const std::optional<double> r = ParseNumber(f(kClothoidRadiusField).text());
+  const std::optional<double> a = cad::BoxNumber(f(kParameterField).text());
+  const std::optional<double> r = cad::BoxNumber(f(kClothoidRadiusField).text());
   if (!a || !r || *a <= 0 || *r <= 0) return;
   const bool feasible = ClothoidFeasible(*a, *r, run.tangents);
   f(kFeasibilityLabel).caption = feasible ? "" : kInfeasible;

@@ -65,25 +65,21 @@ ClothoidRun DrawRun(cad::Document& doc, cad::Point ka, double phi, Side side,
 void DrawClothoidCurve(TorvaneRun& run, const ClothoidElements& e, const ClothoidChoices& choices) {
   cad::Document& doc = run.host.doc;
   TangentGeometry& g = run.tangents;
-  const cad::Point ip = g.ip();
   const Side side1 = g.turn == Turn::Left ? Side::Left : Side::Right;
+  const ClothoidCurvePlace place = PlaceClothoidCurve(g, e);
 
-  const double back = g.dir1 + 180;
-  const cad::Point ka1{cad::PolarX(ip.x, back, e.d), cad::PolarY(ip.y, back, e.d)};
-  const ClothoidRun run1 = DrawRun(doc, ka1, g.dir1, side1, e, choices);
-  if (choices.cutTangents) CutLine1(doc, g, ka1);
+  const ClothoidRun run1 = DrawRun(doc, place.ka1, g.dir1, side1, e, choices);
+  if (choices.cutTangents) CutLine1(doc, g, place.ka1);
 
-  const cad::Point ka2{cad::PolarX(ip.x, g.dir2, e.d), cad::PolarY(ip.y, g.dir2, e.d)};
-  const ClothoidRun run2 = DrawRun(doc, ka2, g.dir2 + 180, Opposite(side1), e, choices);
-  if (choices.cutTangents) CutLine2(doc, g, ka2);
+  const ClothoidRun run2 = DrawRun(doc, place.ka2, g.dir2 + 180, Opposite(side1), e, choices);
+  if (choices.cutTangents) CutLine2(doc, g, place.ka2);
 
   const bool left = g.turn == Turn::Left;
   const double start = left ? run1.centreToKe : run2.centreToKe;
   const double end = left ? run2.centreToKe : run1.centreToKe;
   const double sweep = ArcSweep(start, end);
   const double lc = SweepLength(e.r, sweep);
-  const double c = CentreDirection(g);
-  const cad::Point centre{cad::PolarX(ip.x, c, e.w), cad::PolarY(ip.y, c, e.w)};
+  const cad::Point centre = place.centre;
   // When the clothoids take the whole turn the arc has no length; an arc from a
   // direction to itself would be the full circle, so none is drawn.
   if (sweep > 0) {

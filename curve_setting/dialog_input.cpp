@@ -1,8 +1,8 @@
 #include "curve_setting/dialog_input.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "common/numbers/box_number.h"
 #include "common/numbers/integer_conversion.h"
 #include "curve_setting/messages.h"
 
@@ -20,28 +20,12 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-std::optional<double> ParseNumber(std::string_view text) {
-  text = Trimmed(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || text.front() == '+') return std::nullopt;
-  // from_chars would also take "inf" and "nan"; a number starts with a digit, a point
-  // or a sign.
-  const char first = text.front() == '-' && text.size() > 1 ? text[1] : text.front();
-  if (!(first == '.' || (first >= '0' && first <= '9'))) return std::nullopt;
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
-}
-
 void BoxReader::refuse(const std::string& boxName, const char* why) {
   if (!error_) error_ = "「" + boxName + "」" + why;
 }
 
 std::optional<double> BoxReader::length(const std::string& text, const std::string& boxName) {
-  const std::optional<double> value = ParseNumber(text);
+  const std::optional<double> value = cad::BoxNumber(text);
   if (!value) {
     refuse(boxName, kNotANumber);
   } else if (*value > kMaxMetres) {
@@ -79,7 +63,7 @@ double BoxReader::width(const std::string& text, const std::string& boxName) {
 
 std::int32_t BoxReader::ipNumber(const std::string& text) {
   if (Trimmed(text).empty()) return 0;
-  const std::optional<double> value = ParseNumber(text);
+  const std::optional<double> value = cad::BoxNumber(text);
   if (!value) {
     refuse(kIpNumberBox, kNotANumber);
     return 0;

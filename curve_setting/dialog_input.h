@@ -13,11 +13,6 @@ namespace torvane {
 // so this also bounds the number of points drawn.
 inline constexpr double kMaxMetres = 100000;
 
-// The number the whole text spells, blanks around it allowed ("12", " 1.5 ", "-3",
-// "+2", "1e3"); nothing for an empty text, a text with anything else in it ("12abc",
-// "1,000", "１２"), or a value that is not finite.
-std::optional<double> ParseNumber(std::string_view text);
-
 // Reads the boxes of one dialog; the first refusal is kept as the message to show.
 class BoxReader {
  public:

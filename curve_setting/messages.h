@@ -47,6 +47,10 @@ inline constexpr const char* kInnerWidthTooLarge =
 // lines + kTangentTooLongTail + what to change + kTangentTooLongAdvice.
 inline constexpr const char* kTangentTooLongTail = "の長さを超えるため、IP線を切断できません。\n";
 inline constexpr const char* kTangentTooLongAdvice = "を変えるか「IP線の切断」を外してください";
+// A curve beyond the drawing's bounds: kBeyondDrawing + what to change + kBeyondDrawingAdvice.
+inline constexpr const char* kBeyondDrawing =
+    "曲線が図面の範囲（座標 ±1e12）を超えるため作図できません（IAが180度に近い接線です）。\n";
+inline constexpr const char* kBeyondDrawingAdvice = "を小さくしてください";
 inline constexpr const char* kLine1 = "要素1";
 inline constexpr const char* kLine2 = "要素2";
 

@@ -7,6 +7,7 @@
 #include "common/geometry/clothoid_series.h"
 #include "common/geometry/polar.h"
 #include "common/numbers/leading_number.h"
+#include "stations/walking_directions.h"
 
 namespace sokuten {
 
@@ -89,13 +90,21 @@ ClothoidGroupRead ReadClothoidGroup(cad::Document& doc, cad::Position group, int
       !(*values.l > 0) || vertices < 2) {
     return ClothoidGroupRead::kUnusableValues;
   }
+  const cad::Point first = Vertex(doc, head, 0);
+  const cad::Point last = Vertex(doc, head, vertices - 1);
+  const cad::Point middle = Vertex(doc, head, vertices / 2);
+  // A and L must give the chord of the polyline: values that do not fit it would put
+  // the stations off the drawn curve, or (past the reach of the series) far beyond it.
+  const double a = std::fabs(*values.a);
+  const double chord = std::hypot(cad::ClothoidX(a, *values.l), cad::ClothoidY(a, *values.l));
+  if (!(std::fabs(chord - cad::PointDistance(first.x, first.y, last.x, last.y)) <=
+        kContinuityTolerance)) {
+    return ClothoidGroupRead::kUnusableValues;
+  }
   element.kind = ElementKind::kClothoid;
   element.parameterA = *values.a;
   element.radius = *values.r;
   element.length = *values.l;
-  const cad::Point first = Vertex(doc, head, 0);
-  const cad::Point last = Vertex(doc, head, vertices - 1);
-  const cad::Point middle = Vertex(doc, head, vertices / 2);
   element.x1 = first.x;
   element.y1 = first.y;
   element.x2 = last.x;

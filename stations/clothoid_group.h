@@ -36,7 +36,8 @@ enum class ClothoidGroupRead {
   kRead,            // `element` holds the clothoid
   kNotClothoid,     // another attribute count, or no polyline as the first member
   kUnusableValues,  // the format, but A, R or L missing, unreadable, A = 0 or L <= 0,
-                    // or a polyline of fewer than two vertices
+                    // a polyline of fewer than two vertices, or A and L that do not
+                    // give the distance between its ends (within 1 drawing unit)
 };
 
 // Reads the group at `group` into `element` (kind kClothoid, end points, A and R and L

@@ -4,9 +4,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/numbers/box_number.h"
 #include "common/numbers/integer_conversion.h"
 #include "common/numbers/leading_number.h"
-#include "stations/field_number.h"
 
 namespace sokuten {
 
@@ -23,7 +23,7 @@ std::string NotASpacing(const std::string& field) {
 // at least one whole drawing unit after rounding.
 std::optional<std::string> ReadSpacing(const cad::Form& form, const char* box,
                                        const std::string& field, double& spacing) {
-  const std::optional<double> metres = FieldNumber(form(box).text());
+  const std::optional<double> metres = cad::BoxNumber(form(box).text());
   if (!metres) return NotANumber(field);
   spacing = *metres * kMetre;
   if (!(spacing > 0) || cad::RoundHalfEven(spacing) < 1 || spacing > kLargestChainage) {
@@ -68,10 +68,10 @@ std::optional<std::int32_t> ReadIpNumber(const std::string& text) {
 std::variant<RunSettings, std::string> ReadRunSettings(const cad::Form& form1) {
   RunSettings s;
   s.prefix = form1("Text6").text();
-  const std::optional<double> number = FieldNumber(form1("Text1").text());
+  const std::optional<double> number = cad::BoxNumber(form1("Text1").text());
   if (!number) return NotANumber("始点測点");
   s.startNumber = *number;
-  const std::optional<double> plus = FieldNumber(form1("Text2").text());
+  const std::optional<double> plus = cad::BoxNumber(form1("Text2").text());
   if (!plus) return NotANumber("始点測点の追加距離（+）");
   s.plus = *plus * kMetre;
   if (auto refusal = ReadSpacing(form1, "Text3", "測点間隔", s.interval)) return *refusal;

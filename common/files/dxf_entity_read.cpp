@@ -4,6 +4,8 @@
 #include <numbers>
 #include <optional>
 
+#include "common/drawing/number_bounds.h"
+#include "common/files/drawing_file_error.h"
 #include "common/files/dxf_code_page.h"
 #include "common/files/dxf_colors.h"
 #include "common/files/dxf_extended_data.h"
@@ -437,6 +439,13 @@ std::vector<Entity> readEntity(std::string_view text, std::size_t line, const Re
     }
   }
   if (shapes.empty()) return {};
+  // The bounds the native file keeps, so that whatever is read can be saved again.
+  for (const Shape& shape : shapes) {
+    if (const auto bad = numberOutOfBounds(shape)) {
+      throw DrawingFileError(source + ": line " + std::to_string(line) + ": " + std::string(type) +
+                             " " + bad->text());
+    }
+  }
 
   std::vector<Entity> out;
   for (Shape& shape : shapes) {

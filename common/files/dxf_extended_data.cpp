@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "common/drawing/number_bounds.h"
 #include "common/files/dxf_colors.h"
 #include "common/files/dxf_content.h"
 
@@ -422,6 +423,7 @@ void readDrawingData(ExtendedData& data, Drawing& drawing) {
   modal.dimensionText.flag2 = data.int16() != 0;
   modal.dimensionText.code = data.int16();
   modal.dimensionText.height = data.real();
+  if (const auto bad = numberOutOfBounds(modal)) throw ExtendedDataError(bad->text());
 }
 
 void writeDrawingData(TagWriter& out, const Drawing& drawing) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -129,6 +130,38 @@ TEST(AlignmentImport, AnElementThatCannotBeDrawnIsNamedAndNothingIsDrawn) {
                 "」には作図できないものがあるため、何も作図せずに終了します。\\n"
                 "Alignment「本線」の 2 番目の要素 <Spiral>：spiType「cubic」の緩和曲線は作図できません"
                 "（クロソイドのみ） (OK) -> OK\n",
+            run.transcript);
+}
+
+// Elements the file gives correctly that the drawing cannot hold: a line 2,000,000 km
+// east (beyond ±1e12 units) and a clothoid 40 km long (more points than a polyline
+// holds). Both are named; nothing is drawn and the host is never asked for them.
+TEST(AlignmentImport, ElementsBeyondWhatTheDrawingHoldsAreNamedAndNothingIsDrawn) {
+  const double length = 40000;
+  const double radius = 1e7;
+  const double a = std::sqrt(length * radius);
+  const double chord = std::hypot(cad::ClothoidX(a, length), cad::ClothoidY(a, length));
+  char end[64];
+  std::snprintf(end, sizeof end, "0 %.6f", chord);
+  const std::string text =
+      "<?xml version=\"1.0\"?>\n<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" "
+      "version=\"1.2\"><Alignments><Alignment name=\"遠い\" staStart=\"0\"><CoordGeom>"
+      "<Line><Start>0 0</Start><End>0 2000000000</End></Line>"
+      "<Spiral spiType=\"clothoid\" rot=\"ccw\" radiusStart=\"INF\" radiusEnd=\"10000000\" "
+      "length=\"40000\"><Start>0 0</Start><End>" +
+      std::string(end) + "</End></Spiral></CoordGeom></Alignment></Alignments></LandXML>\n";
+  const auto file = std::filesystem::temp_directory_path() / "alignment_import_test_far.xml";
+  std::ofstream(file) << text;
+  cad::Drawing d;
+  const auto run = Import(d, file.string(), "ok\n");
+  std::filesystem::remove(file);
+  EXPECT_EQ(cad::kExitProgramEnded, run.outcome.status) << run.outcome.error;
+  EXPECT_TRUE(d.topLevel().empty());
+  EXPECT_EQ("message box [線形読込] LandXML ファイル「" + file.string() +
+                "」には作図できないものがあるため、何も作図せずに終了します。\\n"
+                "Alignment「遠い」の 1 番目の要素 <Line>：座標が作図できる範囲（東距・北距 ±1,000,000 km）を超えています\\n"
+                "Alignment「遠い」の 2 番目の要素 <Spiral>：緩和曲線が長すぎて作図できません（1 m 毎の点で 32766 m まで） "
+                "(OK) -> OK\n",
             run.transcript);
 }
 

@@ -105,7 +105,26 @@ TEST(SampleClothoid, RefusesWhatCannotBeComputed) {
   EXPECT_EQ(kNotComputable, SampleClothoid(Plain(1e200, 1e-200, Bend::Left), {0, 0}).refusal);
   ClothoidInputs wild = Plain(1e-30, 1e-70, Bend::Left);  // L / A = 1e40
   wild.step = 1e9;
-  EXPECT_EQ(kNotComputable, SampleClothoid(wild, {0, 0}).refusal);
+  EXPECT_EQ(kTurnsTooFar, SampleClothoid(wild, {0, 0}).refusal);
+  // Points beyond the drawing's bounds: the origin near the bound moves them past it.
+  EXPECT_EQ(kNotComputable, SampleClothoid(Plain(100, 100, Bend::Left), {9.9999e11, 0}).refusal);
+  EXPECT_TRUE(SampleClothoid(Plain(100, 100, Bend::Left), {9.99e11, 0}).piece);
+}
+
+// The series holds while the tangent turns at most a right angle, τ = A² / 2R² ≤ π/2:
+// A 100 m with R 56.5 m turns 89.7°, with R 56.4 m 90.06°; with R 20 m the series
+// would put the end kilometres away.
+TEST(SampleClothoid, RefusesAClothoidTurningBeyondARightAngle) {
+  EXPECT_TRUE(SampleClothoid(Plain(100, 56.5, Bend::Left), {0, 0}).piece);
+  for (double r : {56.4, 50.0, 20.0, 10.0}) {
+    const PieceSampled sampled = SampleClothoid(Plain(100, r, Bend::Right), {0, 0});
+    EXPECT_FALSE(sampled.piece) << r;
+    EXPECT_EQ(kTurnsTooFar, sampled.refusal) << r;
+  }
+  ClothoidInputs egg = Plain(100, 50, Bend::Left);
+  egg.eggMode = true;
+  egg.startRadius = 200;
+  EXPECT_EQ(kTurnsTooFar, SampleClothoid(egg, {0, 0}).refusal);
 }
 
 }  // namespace

@@ -118,6 +118,10 @@ TEST(QuellinSession, RefusesInputBeforeDrawingAndKeepsTheValues) {
       {"type Text8 \"0.001\"", kTooManyPoints, "Text8: text box text \"0.001\""},
       {"type Text1 \"1e200\"\ntype Text3 \"1e-200\"", kNotComputable,
        "Text3: text box text \"1e-200\""},
+      {"type Text3 \"50\"", kTurnsTooFar, "Text3: text box text \"50\""},
+      {"tick Check2\ntype Text4 \"1e10\"", kNotComputable, "Text4: text box text \"1e10\""},
+      {"tick Check3\ntype Text6 \"1e10\"\ntype Text7 \"1e10\"\nuntick Check5", kNotComputable,
+       "Text6: text box text \"1e10\""},
   };
   for (const Case& c : cases) {
     Drawing d;
@@ -133,6 +137,18 @@ TEST(QuellinSession, RefusesInputBeforeDrawingAndKeepsTheValues) {
         << c.edits << "\n" << run.transcript.substr(shown);
     EXPECT_EQ(std::string::npos, run.transcript.find("配置点(KA)")) << c.edits;
   }
+}
+
+// An origin picked so near the drawing's bound that the curve would run past it: the
+// message after the pick, nothing drawn, and the dialog back.
+TEST(QuellinSession, AnOriginThatPutsTheCurveBeyondTheBoundsIsRefused) {
+  Drawing d;
+  const auto run = RunQuellin(d, "click OK\nok \"配置点(KA)を指定してください。\"\npoint 999999990000,0\nok \"" +
+                                     std::string(kNotComputable) + "\"\nclick 終了\n");
+  ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
+  EXPECT_EQ(0u, d.size());
+  EXPECT_NE(std::string::npos, run.transcript.find("dialog Form1 \"クロソイド\" shown",
+                                                   run.transcript.find(OkBox(kNotComputable))));
 }
 
 // The defaults: "右曲り", one spline grouped as the clothoid group, the tangent arc at the

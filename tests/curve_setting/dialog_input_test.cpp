@@ -5,20 +5,6 @@
 namespace torvane {
 namespace {
 
-TEST(ParseNumber, TheWholeTextMustBeOneNumber) {
-  struct Case {
-    const char* text;
-    std::optional<double> expected;
-  };
-  const Case cases[] = {
-      {"12", 12},     {" 1.5 ", 1.5}, {"-3", -3},  {"+2", 2},          {"1e3", 1000},
-      {".5", 0.5},    {"0", 0},       {"", {}},    {"  ", {}},         {"12abc", {}},
-      {"1,000", {}},  {"１２", {}},   {"abc", {}}, {"inf", {}},        {"nan", {}},
-      {"1e999", {}},  {"+", {}},      {"-", {}},   {"++1", {}},        {"1 2", {}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(c.expected, ParseNumber(c.text)) << '"' << c.text << '"';
-}
-
 TEST(BoxReader, LengthsMustBePositiveNumbersWithinReach) {
   struct Case {
     const char* text;

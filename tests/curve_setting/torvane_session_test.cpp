@@ -260,6 +260,34 @@ TEST(TorvaneSimpleCurve, TangentLengthLongerThanALineIsDrawnWhenTheCutIsUnticked
   EXPECT_EQ((Point{0, 0}), As<cad::Line>(&d.at(1)).p2);
 }
 
+// Line 2 comes back along line 1, a millimetre off it after 1 km: IA is 180° less
+// 5.7e-5°, so the tangent length is 2e6 times the radius, and for R 100 km the curve's
+// centre and tangent points would lie 2e14 units away. The dialog says so, and a small
+// enough radius draws.
+TEST(TorvaneCurves, TangentsThatAlmostDoubleBackGetAMessageNotACurveBeyondTheDrawing) {
+  const auto sharp = [] {
+    Drawing d;
+    d.scaleA = 1000;
+    d.add({1, 0, {}, cad::Line{{0, 0}, {1000000, 0}}});
+    d.add({2, 0, {}, cad::Line{{1000000, 0}, {0, 1}}});
+    return d;
+  };
+  const std::string picks = std::string("touch #1\n") + kYes + "touch #2\n" + kYes;
+  const std::string beyond = std::string("ok \"") + kBeyondDrawing;
+  Drawing d = sharp();
+  auto run = RunTorvane(d, picks + "click 次へ\ntype Text1 \"100000\"\nuntick Check1\nuntick Check2\n"
+                                   "untick Check3\nclick OK\n" + beyond + "曲線半径を小さくしてください\"\n"
+                                   "type Text1 \"0.1\"\nclick OK\n");
+  ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
+  EXPECT_EQ(1u, All<cad::Arc>(d).size());
+  d = sharp();
+  run = RunTorvane(d, picks + "choose 基本形クロソイド（対称）\nclick 次へ\ntype Text1 \"100\"\n"
+                              "type Text2 \"100000\"\nuntick Check1\nuntick Check2\nuntick Check3\nclick OK\n" +
+                          beyond + "AかRを小さくしてください\"\nclose Form3\n");
+  ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
+  EXPECT_EQ(2u, d.size());
+}
+
 // ---------------------------------------------------------------- tangent selection
 
 TEST(TorvaneTangents, EveryRefusalAsksAgainAndYesToStopEndsWithTheDrawingUntouched) {

@@ -151,6 +151,18 @@ TEST(ReadElement, RefusesWhatIsNoLineArcOrClothoidGroup) {
                                             {{"A", 100.0}, {"名前", 200.0}, {"L", 50.0}});
        },
        PickRefusal::kBadClothoid},
+      // The polyline is the clothoid A 100 m, L 50 m: other values would walk off it.
+      {"L longer than the polyline's clothoid",
+       [&](cad::Drawing& d) { return testing::AddClothoidGroup(d, stored.points, 100, 200, 50.01); },
+       PickRefusal::kBadClothoid},
+      {"A not the polyline's",
+       [&](cad::Drawing& d) { return testing::AddClothoidGroup(d, stored.points, 60, 200, 50); },
+       PickRefusal::kBadClothoid},
+      // L 1000 m with A 100 m: the series is far past its reach (its point lies some
+      // 1e26 units away); the stations would have been drawn there.
+      {"L far beyond the reach of the series",
+       [&](cad::Drawing& d) { return testing::AddClothoidGroup(d, stored.points, 100, 200, 1000); },
+       PickRefusal::kBadClothoid},
       {"polyline of one vertex",
        [&](cad::Drawing& d) {
          return testing::AddClothoidGroup(d, {stored.points.front()}, 100, 200, 50);

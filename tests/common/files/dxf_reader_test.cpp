@@ -178,5 +178,22 @@ TEST(DxfReader, GroupsWithMissingMembersAndBadAttributesAreWarnedAbout) {
             warnings[1]);
 }
 
+TEST(DxfReader, SettingsBeyondTheBoundsOfTheNativeFileAreWarnedAboutAndLeftOut) {
+  // The suite's settings as written with a text height of 5e12: the drawing is read
+  // with the usual settings, so that it can be saved as the native file again.
+  Drawing written;
+  written.modal.scalableText = TextSize{300, 5e12, 0, 0};
+  written.add(Entity{0, 0, {}, Line{{0, 0}, {1, 0}}});
+  std::vector<std::string> warnings;
+  const Drawing d = readDxfText(test::dxfTextOf(written), &warnings);
+  EXPECT_EQ(ModalState{}.scalableText.height, d.modal.scalableText.height);
+  ASSERT_EQ(1u, warnings.size());
+  EXPECT_NE(std::string::npos,
+            warnings[0].find("the suite's settings of the drawing are not usable (scalableTextSize.height is "
+                             "5000000000000, beyond ±1e12)"))
+      << warnings[0];
+  EXPECT_NO_THROW(test::jsonOf(d));
+}
+
 }  // namespace
 }  // namespace cad

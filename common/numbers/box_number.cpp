@@ -1,10 +1,10 @@
-#include "stations/field_number.h"
+#include "common/numbers/box_number.h"
 
 #include <stdexcept>
 
 #include "common/numbers/leading_number.h"
 
-namespace sokuten {
+namespace cad {
 
 namespace {
 
@@ -38,15 +38,16 @@ bool IsDecimalNumber(std::string_view text) {
 
 }  // namespace
 
-std::optional<double> FieldNumber(std::string_view text) {
+std::optional<double> BoxNumber(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   if (!IsDecimalNumber(text)) return std::nullopt;
+  // The text is one number, so its leading number is all of it.
   try {
-    return cad::LeadingNumber(text);
+    return LeadingNumber(text);
   } catch (const std::out_of_range&) {
     return std::nullopt;
   }
 }
 
-}  // namespace sokuten
+}  // namespace cad
