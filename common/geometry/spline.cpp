@@ -41,6 +41,27 @@ void appendSpan(Point p0, Point p1, Point p2, Point p3, std::vector<Point>& out)
 
 Point reflect(Point mirror, Point p) { return {2 * mirror.x - p.x, 2 * mirror.y - p.y}; }
 
+double distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+// The point before `a` that the curve through a, b and c would reach one chord a-b
+// back: the parabola through the three, by chord length, carried on. A curve that
+// bends keeps its bend up to the end (a clothoid meets its tangent arc without a kink),
+// where mirroring b about a would end every curve along its last chord. Where the
+// parabola throws the point far (chords of very different lengths, a sharp turn), the
+// mirror of b is taken.
+Point beforeEnd(Point a, Point b, Point c) {
+  const Point mirrored = reflect(a, b);
+  const double d1 = distance(a, b);
+  const double d2 = distance(b, c);
+  if (d1 == 0 || d2 == 0) return mirrored;
+  const double wa = 2 * (2 * d1 + d2) / (d1 + d2);
+  const double wb = -(2 * d1 + d2) / d2;
+  const double wc = 2 * d1 * d1 / ((d1 + d2) * d2);
+  const Point carried{wa * a.x + wb * b.x + wc * c.x, wa * a.y + wb * b.y + wc * c.y};
+  const double reach = distance(a, carried);
+  return reach > 0.5 * d1 && reach < 1.5 * d1 ? carried : mirrored;
+}
+
 // The given points without repeats: the curve passes a repeated point once.
 std::vector<Point> distinctPoints(const std::vector<Point>& points) {
   std::vector<Point> pts;
@@ -50,13 +71,13 @@ std::vector<Point> distinctPoints(const std::vector<Point>& points) {
   return pts;
 }
 
-// The four neighbours of span i: the end tangents come from mirroring the second
-// point about the first (and the last but one about the last), so the curve leaves
-// each end towards its neighbour.
+// The four neighbours of span i (at least three points): beyond each end, the point
+// the curve through the three end points would reach (beforeEnd).
 std::array<Point, 4> spanPoints(const std::vector<Point>& pts, std::size_t i) {
   const std::size_t last = pts.size() - 1;
-  const Point p0 = i == 0 ? reflect(pts[0], pts[1]) : pts[i - 1];
-  const Point p3 = i + 1 == last ? reflect(pts[last], pts[last - 1]) : pts[i + 2];
+  const Point p0 = i == 0 ? beforeEnd(pts[0], pts[1], pts[2]) : pts[i - 1];
+  const Point p3 =
+      i + 1 == last ? beforeEnd(pts[last], pts[last - 1], pts[last - 2]) : pts[i + 2];
   return {p0, pts[i], pts[i + 1], p3};
 }
 

@@ -19,10 +19,9 @@ const std::filesystem::path kSource = SUITE_SOURCE_DIR;
 struct SavedDrawing {
   const char* path;  // from the source folder
   int clothoids;     // clothoid groups it holds
-  // How near the station points come to the drawn curve, in drawing units: 1 mm, or
-  // where the host's spline through the vertices leaves the clothoid between them (its
-  // end span takes its end tangent from the chord to the last vertex but one), what
-  // the spline's own departure allows.
+  // How near the station points come to the drawn curve, in drawing units: 1 mm, or,
+  // where the vertices lie far apart on a sharp bend, what the host's spline between
+  // them departs from the clothoid.
   double onDrawnCurve = 1;
 };
 
@@ -35,10 +34,9 @@ const SavedDrawing kSavedDrawings[] = {
     {"examples/stations/alignment.json", 2},
     {"tests/stations/saved_drawings/torvane_clothoid_curve.json", 2},
     // Sampled every 5 m up to R 50 m: the spline's last span leaves the clothoid by
-    // 36 mm.
-    {"tests/stations/saved_drawings/quellin_two_clothoids.json", 1, 40},
-    // Sampled every metre up to R 60 m: the spline's last span leaves it by 1.2 mm.
-    {"tests/stations/saved_drawings/quellin_right_bend.json", 1, 1.5},
+    // 3.7 mm.
+    {"tests/stations/saved_drawings/quellin_two_clothoids.json", 1, 4},
+    {"tests/stations/saved_drawings/quellin_right_bend.json", 1},
 };
 
 TEST(SavedClothoidGroups, StationsLieOnTheDrawnPolylines) {
