@@ -107,8 +107,8 @@ TEST(SampleClothoid, RefusesWhatCannotBeComputed) {
   wild.step = 1e9;
   EXPECT_EQ(kTurnsTooFar, SampleClothoid(wild, {0, 0}).refusal);
   // Points beyond the drawing's bounds: the origin near the bound moves them past it.
-  EXPECT_EQ(kNotComputable, SampleClothoid(Plain(100, 100, Bend::Left), {9.9999e11, 0}).refusal);
-  EXPECT_TRUE(SampleClothoid(Plain(100, 100, Bend::Left), {9.99e11, 0}).piece);
+  EXPECT_EQ(kNotComputable, SampleClothoid(Plain(100, 100, Bend::Left), {9.9999995e11, 0}).refusal);
+  EXPECT_TRUE(SampleClothoid(Plain(100, 100, Bend::Left), {9.999998e11, 0}).piece);
 }
 
 // The series holds while the tangent turns at most a right angle, τ = A² / 2R² ≤ π/2:

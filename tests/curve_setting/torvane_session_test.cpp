@@ -273,7 +273,8 @@ TEST(TorvaneCurves, TangentsThatAlmostDoubleBackGetAMessageNotACurveBeyondTheDra
     return d;
   };
   const std::string picks = std::string("touch #1\n") + kYes + "touch #2\n" + kYes;
-  const std::string beyond = std::string("ok \"") + kBeyondDrawing;
+  const std::string beyond =
+      "ok \"曲線が図面の範囲（座標 ±1e12）を超えるため作図できません（IAが180度に近い接線です）。\\n";
   Drawing d = sharp();
   auto run = RunTorvane(d, picks + "click 次へ\ntype Text1 \"100000\"\nuntick Check1\nuntick Check2\n"
                                    "untick Check3\nclick OK\n" + beyond + "曲線半径を小さくしてください\"\n"

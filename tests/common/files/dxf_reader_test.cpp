@@ -190,7 +190,7 @@ TEST(DxfReader, SettingsBeyondTheBoundsOfTheNativeFileAreWarnedAboutAndLeftOut) 
   ASSERT_EQ(1u, warnings.size());
   EXPECT_NE(std::string::npos,
             warnings[0].find("the suite's settings of the drawing are not usable (scalableTextSize.height is "
-                             "5000000000000, beyond ±1e12)"))
+                             "5e+12, beyond ±1e12)"))
       << warnings[0];
   EXPECT_NO_THROW(test::jsonOf(d));
 }
