@@ -52,6 +52,9 @@ class DrawingHost : public Application, public Document, public ObjectModel, pub
   std::vector<Handle> entitiesInside(Point corner1, Point corner2) const override {
     return windowSelection(corner1, corner2);
   }
+  std::vector<Handle> entitiesMeeting(Point low, Point high) const override {
+    return pickIndex_.meeting(low, high);
+  }
   // The entity a live position names; throws StalePosition otherwise.
   Handle handleAt(Position position) const { return handleAt(position, "handleAt"); }
   // The current position of an entity, giving it one if it has none yet.

@@ -32,6 +32,9 @@ class HostView {
   // The top-level entities lying wholly inside the window, in drawing order, as a
   // window selection takes them.
   virtual std::vector<Handle> entitiesInside(Point corner1, Point corner2) const = 0;
+  // The top-level entities whose bounds meet the box [low, high], in drawing order:
+  // what a view of that box paints.
+  virtual std::vector<Handle> entitiesMeeting(Point low, Point high) const = 0;
 };
 
 }  // namespace cad

@@ -194,16 +194,25 @@ std::optional<Handle> PickIndex::nearest(Point p, double tolerance) {
   return best;
 }
 
-std::vector<Handle> PickIndex::inside(Point low, Point high) {
+template <class Keep>
+std::vector<Handle> PickIndex::found(const Bounds& area, Keep keep) {
   sync();
-  const Bounds area{low, high};
-  std::vector<Handle> found;
+  std::vector<Handle> handles;
   search(area, [&](Handle handle, const Bounds& box) {
-    if (within(box, area)) found.push_back(handle);
+    if (keep(box)) handles.push_back(handle);
   });
-  std::sort(found.begin(), found.end(),
+  std::sort(handles.begin(), handles.end(),
             [&](Handle a, Handle b) { return rankOf(a) < rankOf(b); });
-  return found;
+  return handles;
+}
+
+std::vector<Handle> PickIndex::inside(Point low, Point high) {
+  const Bounds area{low, high};
+  return found(area, [&](const Bounds& box) { return within(box, area); });
+}
+
+std::vector<Handle> PickIndex::meeting(Point low, Point high) {
+  return found({low, high}, [](const Bounds&) { return true; });
 }
 
 }  // namespace cad

@@ -32,6 +32,10 @@ class PickIndex {
   // The top-level entities whose bounds lie wholly inside [low, high], in drawing order.
   std::vector<Handle> inside(Point low, Point high);
 
+  // The top-level entities whose bounds meet [low, high], in drawing order: what a view
+  // of that area has to paint. Entities without a finite box are always among them.
+  std::vector<Handle> meeting(Point low, Point high);
+
  private:
   struct Entry {
     Bounds box;
@@ -52,6 +56,9 @@ class PickIndex {
   // A tree entry still stands for the entity: unchanged and at the top level.
   bool current(Handle handle) const;
   std::uint32_t rankOf(Handle handle);
+  // The handles `search` finds for `area` that pass `keep(box)`, in drawing order.
+  template <class Keep>
+  std::vector<Handle> found(const Bounds& area, Keep keep);
   // Calls `visit(handle, box)` for every current top-level entity whose box meets `area`.
   template <class Visit>
   void search(const Bounds& area, Visit visit);

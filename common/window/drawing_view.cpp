@@ -6,6 +6,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "common/picture/picture_shapes.h"
 #include "common/window/entity_painter.h"
 
 namespace cad::window {
@@ -16,6 +17,10 @@ constexpr double kClickPixels = 6;
 constexpr double kFitMargin = 0.05;
 constexpr double kWheelStep = 1.25;  // zoom per notch of the wheel
 constexpr double kMarkPixels = 6;    // half the size of a temporary point mark
+// What is drawn may reach past an entity's bounds (a mark's symbol, an arrow's head,
+// a pen's width): entities this near the visible area are painted too.
+constexpr double kCullMarginPixels = 32;
+constexpr double kCullMarginPaperMm = 10;
 
 }  // namespace
 
@@ -31,18 +36,33 @@ const Drawing* DrawingView::shown() const { return host_ ? &host_->drawing() : d
 
 void DrawingView::setDrawing(const Drawing* drawing) {
   drawing_ = drawing;
+  drawingIndex_ = drawing ? std::make_unique<PickIndex>(*drawing) : nullptr;
   fitted_ = false;
   update();
 }
 
 void DrawingView::setHost(const HostView* host) {
   host_ = host;
+  // The host may have changed the drawing shown without one: index it afresh.
+  if (drawing_) drawingIndex_ = std::make_unique<PickIndex>(*drawing_);
   update();
 }
 
 void DrawingView::setTool(ViewTool* tool) {
   tool_ = tool;
   update();
+}
+
+std::vector<Handle> DrawingView::entitiesInView(const Drawing& drawing) const {
+  const double margin = std::max(kCullMarginPixels / view_.zoom,
+                                 kCullMarginPaperMm * picture::scaleFactor(drawing));
+  const Point corner1 = view_.toDrawing({0, 0});
+  const Point corner2 = view_.toDrawing({view_.size.width(), view_.size.height()});
+  const Point low{std::min(corner1.x, corner2.x) - margin, std::min(corner1.y, corner2.y) - margin};
+  const Point high{std::max(corner1.x, corner2.x) + margin, std::max(corner1.y, corner2.y) + margin};
+  if (host_) return host_->entitiesMeeting(low, high);
+  if (drawingIndex_) return drawingIndex_->meeting(low, high);
+  return drawing.topLevel();
 }
 
 double DrawingView::clickTolerance() const { return kClickPixels / view_.zoom; }
@@ -96,7 +116,7 @@ void DrawingView::paintEvent(QPaintEvent*) {
   if (tool_) {
     for (Handle h : tool_->picked()) highlighted.insert(h);
   }
-  paintDrawing(painter, *drawing, view_, highlighted);
+  paintEntities(painter, *drawing, entitiesInView(*drawing), view_, highlighted);
   if (host_) {
     painter.setPen(QPen(QColor(255, 64, 64), 1.5));
     for (const PointMark& mark : host_->pointMarks()) {

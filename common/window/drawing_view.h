@@ -5,9 +5,12 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "common/drawing/drawing.h"
 #include "common/host/host_view.h"
+#include "common/host/pick_index.h"
 #include "common/window/view_tool.h"
 #include "common/window/view_transform.h"
 
@@ -54,8 +57,13 @@ class DrawingView : public QWidget {
 
  private:
   const Drawing* shown() const;
+  // The top-level entities that may show in the view, in drawing order: those whose
+  // bounds meet the visible area widened by a margin for what is drawn beyond them.
+  std::vector<Handle> entitiesInView(const Drawing& drawing) const;
 
   const Drawing* drawing_ = nullptr;
+  // The index over `drawing_`, which does not change while it is shown without a host.
+  std::unique_ptr<PickIndex> drawingIndex_;
   const HostView* host_ = nullptr;
   ViewTool* tool_ = nullptr;
   ViewTransform view_;

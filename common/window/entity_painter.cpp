@@ -119,10 +119,10 @@ void paintEntity(QPainter& painter, const Drawing& drawing, Handle handle,
 
 }  // namespace
 
-void paintDrawing(QPainter& painter, const Drawing& drawing, const ViewTransform& view,
-                  const std::unordered_set<Handle>& highlighted) {
+void paintEntities(QPainter& painter, const Drawing& drawing, const std::vector<Handle>& handles,
+                   const ViewTransform& view, const std::unordered_set<Handle>& highlighted) {
   const double scale = picture::scaleFactor(drawing);
-  for (Handle handle : drawing.topLevel()) {
+  for (Handle handle : handles) {
     paintEntity(painter, drawing, handle, view, scale, highlighted.count(handle) != 0);
   }
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPainter>
 #include <unordered_set>
+#include <vector>
 
 #include "common/drawing/drawing.h"
 #include "common/window/view_transform.h"
@@ -14,10 +15,10 @@ namespace cad::window {
 // The colour that entities shown selected are drawn in.
 inline const QColor kHighlight{255, 140, 0};
 
-// Paints every entity in drawing order; entities in `highlighted` (top-level
-// handles) and everything inside them in the highlight colour, dashed.
-void paintDrawing(QPainter& painter, const Drawing& drawing, const ViewTransform& view,
-                  const std::unordered_set<Handle>& highlighted);
+// Paints the top-level entities `handles` in the order given; those in `highlighted`
+// and everything inside them in the highlight colour, dashed.
+void paintEntities(QPainter& painter, const Drawing& drawing, const std::vector<Handle>& handles,
+                   const ViewTransform& view, const std::unordered_set<Handle>& highlighted);
 
 // The box around everything the drawing shows, in drawing units; false when it is empty.
 bool drawingExtent(const Drawing& drawing, Point& low, Point& high);

@@ -38,6 +38,17 @@ std::vector<Handle> insideByScan(const Drawing& d, Point low, Point high) {
   return found;
 }
 
+std::vector<Handle> meetingByScan(const Drawing& d, Point low, Point high) {
+  std::vector<Handle> found;
+  for (Handle h : d.topLevel()) {
+    const auto b = boundsOf(d, h);
+    if (b && b->min.x <= high.x && low.x <= b->max.x && b->min.y <= high.y && low.y <= b->max.y) {
+      found.push_back(h);
+    }
+  }
+  return found;
+}
+
 class PickIndexTest : public ::testing::Test {
  protected:
   std::mt19937 random{20261213};
@@ -62,6 +73,7 @@ class PickIndexTest : public ::testing::Test {
       const Point low = somewhere();
       const Point high{low.x + coordinate(0, 400), low.y + coordinate(0, 400)};
       ASSERT_EQ(insideByScan(d, low, high), index.inside(low, high)) << q;
+      ASSERT_EQ(meetingByScan(d, low, high), index.meeting(low, high)) << q;
     }
   }
 };
@@ -106,6 +118,8 @@ TEST_F(PickIndexTest, HostPicksKeepUpWithEveryChangeTheHostMakes) {
         selected.push_back(host.handleAt(at));
       }
       ASSERT_EQ(insideByScan(d, low, high), selected) << round;
+      // What a view of that area paints.
+      ASSERT_EQ(meetingByScan(d, low, high), host.entitiesMeeting(low, high)) << round;
     }
   };
   expectHostAnswersAsScan(-1);
