@@ -435,7 +435,9 @@ void DxfReader::readGroupObjects() {
     if (r.type != "GROUP") continue;
     GroupObject group;
     group.object = i;
-    group.handle = r.handle;
+    // A group without a handle (code 5) cannot be named by anything else in the file;
+    // it takes a new one, as an entity without a handle does.
+    group.handle = r.handle != 0 ? r.handle : nextHandle_++;
     RecordTags tags = splitRecord(r.text, r.line, source_);
     TagReader reader(r.text, source_, r.line);
     for (const Tag& tag : tags.own) {

@@ -178,6 +178,43 @@ TEST(DxfReader, GroupsWithMissingMembersAndBadAttributesAreWarnedAbout) {
             warnings[1]);
 }
 
+// Two of the suite's groups whose GROUP objects lack a handle (as a damaged file may):
+// each takes a new handle above the file's and keeps its member; written again, the
+// file names each group by its new handle.
+TEST(DxfReader, GroupsWithoutAHandleTakeNewOnes) {
+  const auto group = [](const char* member) {
+    return test::Tags{{0, "GROUP"}, {330, "D"}, {100, "AcDbGroup"}, {300, ""}, {70, "0"}, {71, "1"},
+                      {340, member}, {1001, "CIVIL_DRAWING"}, {1000, "group"}, {1071, "16777215"},
+                      {1070, "1"}, {1070, "0"}, {1071, "0"}, {1070, "0"}};
+  };
+  test::Tags tags{
+      {0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1027"}, {0, "ENDSEC"},
+      {0, "SECTION"}, {2, "ENTITIES"},
+      {0, "LINE"}, {5, "A1"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"},
+      {0, "LINE"}, {5, "A2"}, {10, "0"}, {20, "1"}, {11, "1"}, {21, "1"},
+      {0, "ENDSEC"},
+      {0, "SECTION"}, {2, "OBJECTS"},
+      {0, "DICTIONARY"}, {5, "C"}, {330, "0"}, {3, "ACAD_GROUP"}, {350, "D"},
+      {0, "DICTIONARY"}, {5, "D"}, {330, "C"},
+  };
+  for (const char* member : {"A1", "A2"}) {
+    const test::Tags g = group(member);
+    tags.insert(tags.end(), g.begin(), g.end());
+  }
+  tags.push_back({0, "ENDSEC"});
+  tags.push_back({0, "EOF"});
+  const Drawing d = readDxfText(test::dxfOf(tags));
+  ASSERT_EQ(2u, d.topLevel().size());
+  std::vector<Handle> members;
+  for (Handle h : d.topLevel()) {
+    EXPECT_GT(h, 0xA2);
+    const auto& g = std::get<Group>(d.at(h).shape);
+    members.insert(members.end(), g.members.begin(), g.members.end());
+  }
+  EXPECT_EQ((std::vector<Handle>{0xA1, 0xA2}), members);
+  EXPECT_EQ(test::jsonOf(d), test::jsonOf(readDxfText(test::dxfTextOf(d))));
+}
+
 TEST(DxfReader, SettingsBeyondTheBoundsOfTheNativeFileAreWarnedAboutAndLeftOut) {
   // The suite's settings as written with a text height of 5e12: the drawing is read
   // with the usual settings, so that it can be saved as the native file again.

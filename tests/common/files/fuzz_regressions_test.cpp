@@ -57,5 +57,22 @@ TEST(FuzzRegressions, EveryKeptDrawingReadsOrIsRefusedWithItsPlace) {
       });
 }
 
+// The DXF reader's kept inputs: each reads, and what it reads writes as DXF and reads
+// back to the same drawing.
+TEST(FuzzRegressions, EveryKeptDxfDrawingReadsAndWritesBack) {
+  const std::map<std::string, std::string> expected = {
+      {"group_without_handle.dxf", ""},  // a GROUP object whose handle code 5 became 4
+  };
+  test::ForEachKeptFuzzInput(
+      "dxf_reader", expected,
+      [](const std::string& name, const fs::path& file, const std::string&) {
+        const Drawing d = readDrawingFile(file, [](const std::string&) {});
+        const fs::path again = fs::temp_directory_path() / ("kept_" + name);
+        writeDrawingFileAtomically(d, again);
+        EXPECT_EQ(TextOf(d), TextOf(readDrawingFile(again, [](const std::string&) {}))) << name;
+        fs::remove(again);
+      });
+}
+
 }  // namespace
 }  // namespace cad
