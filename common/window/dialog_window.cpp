@@ -378,16 +378,19 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+// A dialog action is a press of the left button: the right and middle buttons on a
+// label, a frame or the background reach no handler.
 void DialogWindow::mousePressEvent(QMouseEvent* event) {
-  clickedOn(nullptr, event->modifiers());
+  if (event->button() == Qt::LeftButton) clickedOn(nullptr, event->modifiers());
   QDialog::mousePressEvent(event);
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
+    const auto* press = static_cast<QMouseEvent*>(event);
     for (const Bound& b : bound_) {
       if (b.widget == watched) {
-        clickedOn(b.control, static_cast<QMouseEvent*>(event)->modifiers());
+        if (press->button() == Qt::LeftButton) clickedOn(b.control, press->modifiers());
         return true;
       }
     }

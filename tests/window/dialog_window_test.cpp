@@ -143,5 +143,37 @@ TEST_F(DialogWindowTest, AnActionTheModelRefusesIsExplainedAndTheWaitGoesOn) {
   EXPECT_EQ("＋", dialog.form("Combo1").text());
 }
 
+// A press on the background or a label reaches the form's handlers as a left click, as
+// a script's click does; the right and middle buttons are not left clicks.
+TEST_F(DialogWindowTest, OnlyTheLeftButtonClicksALabelOrTheBackground) {
+  NewDialog dialog;
+  dialog.form.onMouseDown = [&](int button, int) {
+    dialog.heard.push_back("form " + std::to_string(button));
+  };
+  dialog.form("Label1").onMouseDown = [&](int button, int) {
+    dialog.heard.push_back("label " + std::to_string(button));
+  };
+  WindowDriver driver(nullptr);
+  driver.then(WaitKind::Dialog, "press the other buttons", [&] {
+    window::DialogWindow* window = driver.user().dialogWindow("Form1");
+    QLabel* label = driver.widget<QLabel>("Form1.Label1");
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+      QTest::mouseClick(window, button, {}, QPoint(3, 3));
+      QTest::mouseClick(label, button);
+    }
+  });
+  driver.clickBackground("Form1", {});
+  driver.then(WaitKind::Dialog, "click the label", [&] {
+    QTest::mouseClick(driver.widget<QLabel>("Form1.Label1"), Qt::LeftButton);
+  });
+  driver.click("Form1.Command2");
+  const SessionOutcome outcome = driver.run({"newtool", "新しい道具"}, [&](ProgramContext& context) {
+    dialog.form.show();
+    runDialogs(context.user, {&dialog.form});
+  });
+  EXPECT_EQ(outcome.status, kExitOk) << outcome.error;
+  EXPECT_EQ((std::vector<std::string>{"form 1", "label 1"}), dialog.heard);
+}
+
 }  // namespace
 }  // namespace cad

@@ -149,6 +149,15 @@ class WindowDriver {
     });
   }
 
+  // Presses a key in a dialog, where the keyboard focus lies in it, as a person does.
+  void key(const std::string& form, Qt::Key key) {
+    then(WaitKind::Dialog, "press a key in " + form, [this, form, key] {
+      window::DialogWindow* dialog = user_.dialogWindow(form);
+      ASSERT_NE(dialog, nullptr) << form;
+      QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, key);
+    });
+  }
+
   QPoint pixel(Point p) { return view().transform().toScreen(p).toPoint(); }
   void clickAt(Point p) {
     const QPoint at = pixel(p);

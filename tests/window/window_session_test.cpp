@@ -6,47 +6,23 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QTimer>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "bar_bending/pellick_program.h"
 #include "bar_schedule/morvik_program.h"
-#include "common/files/drawing_file.h"
-#include "common/files/drawing_json.h"
-#include "common/user/transcript_replay.h"
 #include "leader_lines/leader_line_command.h"
-#include "tests/support/scripted_session.h"
+#include "tests/window/session_results.h"
 #include "tests/window/window_application.h"
 #include "tests/window/window_driver.h"
 
 namespace cad {
 namespace {
 
+using testing::ExampleScript;
+using testing::ExpectScriptAndReplayGive;
+using testing::kExamples;
 using testing::WindowDriver;
+using testing::WindowSession;
 using WaitKind = window::WaitKind;
-
-const std::filesystem::path kExamples = std::filesystem::path(SUITE_SOURCE_DIR) / "examples";
-
-std::string JsonOf(const Drawing& drawing) {
-  std::ostringstream out;
-  writeDrawing(drawing, out);
-  return out.str();
-}
-
-// The drawing the script gives, as saved.
-std::string ScriptedResult(const ProgramInfo& info, const ProgramBody& body,
-                           const std::filesystem::path& drawingFile, const std::string& script) {
-  Drawing drawing = readDrawingFile(drawingFile);
-  const auto run = testing::RunScripted(info, body, &drawing, script);
-  EXPECT_EQ(run.outcome.status, kExitOk) << run.outcome.error;
-  return JsonOf(drawing);
-}
-
-class WindowSession : public ::testing::Test {
- protected:
-  void SetUp() override { testing::windowApplication(); }
-};
 
 TEST_F(WindowSession, BrenlowLeaderArrowsByMouseGiveTheScriptsDrawing) {
   const auto file = kExamples / "leader_lines/bar_arrangement.json";
@@ -74,9 +50,8 @@ TEST_F(WindowSession, BrenlowLeaderArrowsByMouseGiveTheScriptsDrawing) {
             }));
 
   const std::string script = "touch 700,420\npoint 1290,455\nselect window 100,50 1140,560\nyes\n";
-  EXPECT_EQ(ScriptedResult(brenlow::kProgram, brenlow::BrenlowMain, file, script), JsonOf(drawing));
-  const std::string replay = scriptFromTranscript(transcript.text(), "window");
-  EXPECT_EQ(ScriptedResult(brenlow::kProgram, brenlow::BrenlowMain, file, replay), JsonOf(drawing));
+  ExpectScriptAndReplayGive(drawing, brenlow::kProgram, brenlow::BrenlowMain, file, script,
+                            transcript);
 }
 
 TEST_F(WindowSession, MorvikGivenOrderByMouseGivesTheScriptsDrawing) {
@@ -118,11 +93,9 @@ TEST_F(WindowSession, MorvikGivenOrderByMouseGivesTheScriptsDrawing) {
   const SessionOutcome outcome = driver.run(morvik::kProgram, morvik::MorvikMain);
   ASSERT_EQ(outcome.status, kExitOk) << outcome.error;
 
-  std::ifstream given(kExamples / "bar_schedule/given_order.session");
-  const std::string script{std::istreambuf_iterator<char>(given), std::istreambuf_iterator<char>()};
-  EXPECT_EQ(ScriptedResult(morvik::kProgram, morvik::MorvikMain, file, script), JsonOf(drawing));
-  const std::string replay = scriptFromTranscript(transcript.text(), "window");
-  EXPECT_EQ(ScriptedResult(morvik::kProgram, morvik::MorvikMain, file, replay), JsonOf(drawing));
+  const std::string script = ExampleScript("bar_schedule/given_order.session");
+  ExpectScriptAndReplayGive(drawing, morvik::kProgram, morvik::MorvikMain, file, script,
+                            transcript);
 }
 
 TEST_F(WindowSession, PellickCreatesABarByMouseAndKeyboard) {
@@ -173,9 +146,8 @@ TEST_F(WindowSession, PellickCreatesABarByMouseAndKeyboard) {
       "click データ作成\nselect window -200,-200 2200,1200\ntype Combo4 \"24\"\npick Combo5 \"D13\"\n"
       "click OK\nno\nyes\nno\nyes\nno\nyes\nok\npoint 700,300\nyes\n"
       "click データチェック\nchoose 全要素をチェックする\nclick チェック開始\nclick 次へ\nclick 終了\n";
-  EXPECT_EQ(ScriptedResult(pellick::kProgram, pellick::PellickMain, file, script), JsonOf(drawing));
-  const std::string replay = scriptFromTranscript(transcript.text(), "window");
-  EXPECT_EQ(ScriptedResult(pellick::kProgram, pellick::PellickMain, file, replay), JsonOf(drawing));
+  ExpectScriptAndReplayGive(drawing, pellick::kProgram, pellick::PellickMain, file, script,
+                            transcript);
 }
 
 // Closing the main window while the program waits for a point: the person saves and
