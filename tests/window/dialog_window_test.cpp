@@ -175,5 +175,36 @@ TEST_F(DialogWindowTest, OnlyTheLeftButtonClicksALabelOrTheBackground) {
   EXPECT_EQ((std::vector<std::string>{"form 1", "label 1"}), dialog.heard);
 }
 
+// Captionless option buttons are choices under column headings: they share a row with
+// the box after them and its unit; a message label the program fills in later gets a
+// row of its own instead of widening its box's row.
+TEST_F(DialogWindowTest, CaptionlessOptionsRunAlongARowAndAMessageLabelStandsBelow) {
+  Form form{"Form1", "並び"};
+  form.add(ControlKind::Frame, "Frame1", "測点文字");
+  for (int i = 0; i < 3; ++i) {
+    form.add(ControlKind::OptionButton, "Option1", "", i).container = "Frame1";
+  }
+  form.add(ControlKind::TextBox, "Text1").container = "Frame1";
+  form.add(ControlKind::Label, "Label1", "m毎").container = "Frame1";
+  form.add(ControlKind::Label, "Label2", "曲線半径");
+  form.add(ControlKind::TextBox, "Text2");
+  form.add(ControlKind::Label, "Label3");
+  window::DialogWindow dialog(form, "test", [](DialogAction) {}, nullptr);
+  dialog.show();
+  const auto place = [&](const char* name) {
+    auto* widget = dialog.findChild<QWidget*>(QString::fromUtf8(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget ? QRect(widget->mapTo(&dialog, QPoint(0, 0)), widget->size()) : QRect();
+  };
+  const QRect box = place("Form1.Text1");
+  for (const char* name :
+       {"Form1.Option1(0)", "Form1.Option1(1)", "Form1.Option1(2)", "Form1.Label1"}) {
+    EXPECT_EQ(box.center().y(), place(name).center().y()) << name;
+  }
+  EXPECT_LT(place("Form1.Option1(2)").right(), box.left());
+  EXPECT_GT(place("Form1.Label1").left(), box.right());
+  EXPECT_GT(place("Form1.Label3").top(), place("Form1.Text2").bottom());
+}
+
 }  // namespace
 }  // namespace cad
