@@ -37,9 +37,9 @@ inline std::string JsonOf(const Drawing& drawing) {
 // The drawing the script gives, as saved.
 inline std::string ScriptedResult(const ProgramInfo& info, const ProgramBody& body,
                                   const std::filesystem::path& drawingFile,
-                                  const std::string& script) {
+                                  const std::string& script, ProgramExtras* extras = nullptr) {
   Drawing drawing = readDrawingFile(drawingFile);
-  const auto run = RunScripted(info, body, &drawing, script);
+  const auto run = RunScripted(info, body, &drawing, script, extras);
   EXPECT_EQ(run.outcome.status, kExitOk) << run.outcome.error;
   return JsonOf(drawing);
 }
@@ -56,11 +56,13 @@ inline std::string ExampleScript(const std::filesystem::path& session) {
 inline void ExpectScriptAndReplayGive(const Drawing& drawing, const ProgramInfo& info,
                                       const ProgramBody& body,
                                       const std::filesystem::path& drawingFile,
-                                      const std::string& script, const Transcript& transcript) {
+                                      const std::string& script, const Transcript& transcript,
+                                      ProgramExtras* extras = nullptr) {
   const std::string shown = JsonOf(drawing);
-  EXPECT_EQ(ScriptedResult(info, body, drawingFile, script), shown) << "the script";
+  EXPECT_EQ(ScriptedResult(info, body, drawingFile, script, extras), shown) << "the script";
   const std::string replay = scriptFromTranscript(transcript.text(), "window");
-  EXPECT_EQ(ScriptedResult(info, body, drawingFile, replay), shown) << "the replay:\n" << replay;
+  EXPECT_EQ(ScriptedResult(info, body, drawingFile, replay, extras), shown)
+      << "the replay:\n" << replay;
 }
 
 }  // namespace cad::testing

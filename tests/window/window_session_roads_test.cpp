@@ -1,6 +1,6 @@
 // Whole sessions of the road tools played through the window, headless: torvane's
 // curve dialogs, quellin's dialog that stays up, sokuten's alignment walk and About
-// box, dunmark's elevation walk. Each saved drawing is the one the example's script
+// box, dunmark's elevation walk, alignment_import's drawing that asks nothing. Each saved drawing is the one the example's script
 // gives, and the window's transcript replays to it.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
+#include "alignment_import/alignment_import_program.h"
 #include "clothoid/quellin_program.h"
 #include "curve_setting/torvane_program.h"
 #include "profile/dunmark_program.h"
@@ -47,6 +49,19 @@ void Screenshot(WindowDriver& driver, const std::string& name, const std::string
   testing::screenshot(name, *dialog);
 }
 
+// The main window on the drawing the program left, as the person sees it at the end:
+// the whole drawing, or the part about `centre` at `zoom` pixels per drawing unit.
+void ScreenshotResult(WindowDriver& driver, const std::string& name,
+                      std::optional<Point> centre = {}, double zoom = 0) {
+  driver.user().finish("終了しました。", false);
+  if (centre) {
+    driver.view().showAt(*centre, zoom);
+  } else {
+    driver.view().zoomToFit();
+  }
+  testing::screenshot(name, driver.mainWindow());
+}
+
 // The two tangents of torvane's example, each touched and confirmed.
 void TouchTangents(WindowDriver& driver) {
   for (Point p : {Point{75000, 25000}, Point{190000, 125000}}) {
@@ -75,10 +90,6 @@ TEST_F(WindowSession, TorvaneSimpleCurveByMouseAndKeyboard) {
   driver.type("Form2.Text2", "1");
   driver.click("Form2.Command1");
   driver.answer("OK");
-  driver.then(WaitKind::Point, "look at the curve drawn", [&] {
-    driver.view().zoomToFit();
-    testing::screenshot("torvane_main_window", driver.mainWindow());
-  });
   driver.point({110000, 95000});
   const SessionOutcome outcome = driver.run(torvane::kProgram, torvane::TorvaneMain);
   ASSERT_EQ(outcome.status, kExitOk) << outcome.error;
@@ -132,6 +143,7 @@ TEST_F(WindowSession, TorvaneClothoidCurveOkFollowsTheLiveFeasibility) {
   ExpectScriptAndReplayGive(drawing, torvane::kProgram, torvane::TorvaneMain, file,
                             ExampleScript("curve_setting/symmetric_clothoid_curve.session"),
                             transcript);
+  ScreenshotResult(driver, "torvane_main_window");
 }
 
 // The dialog stays up with the values as they were after each OK; its About box
@@ -244,6 +256,8 @@ TEST_F(WindowSession, SokutenMarksTheAlignmentPickedByMouse) {
   ASSERT_EQ(outcome.status, kExitOk) << outcome.error;
   ExpectScriptAndReplayGive(drawing, sokuten::kProgram, sokuten::SokutenMain, file,
                             ExampleScript("stations/flag_type.session"), transcript);
+  // The start of the alignment, near enough for the labels to be read.
+  ScreenshotResult(driver, "sokuten_main_window", Point{62000, 25000}, 0.011);
 }
 
 // The contours are walked with "次へ" and "戻る", the box pre-filled from the step;
@@ -297,6 +311,25 @@ TEST_F(WindowSession, DunmarkWalksTheContoursByMouseAndKeyboard) {
   ASSERT_EQ(outcome.status, kExitOk) << outcome.error;
   ExpectScriptAndReplayGive(drawing, dunmark::kProgram, dunmark::DunmarkMain, file,
                             ExampleScript("profile/ground_profile.session"), transcript);
+}
+
+// The import asks nothing: it draws the file's road and ends, and the window shows it.
+TEST_F(WindowSession, AlignmentImportDrawsTheRoadInTheWindowWithoutAQuestion) {
+  const auto file = kExamples / "alignment_import/empty.json";
+  Drawing drawing = readDrawingFile(file);
+  ProgramExtras extras;
+  extras.setValue(alignment_import::kLandXmlOption,
+                  (kExamples / "alignment_import/road.xml").string());
+  Transcript transcript;
+  WindowDriver driver(&drawing, &transcript);
+  const SessionOutcome outcome =
+      driver.run(alignment_import::kProgram, alignment_import::AlignmentImportMain, &extras);
+  ASSERT_EQ(outcome.status, kExitOk) << outcome.error;
+  EXPECT_FALSE(drawing.topLevel().empty());
+  ExpectScriptAndReplayGive(drawing, alignment_import::kProgram,
+                            alignment_import::AlignmentImportMain, file,
+                            ExampleScript("alignment_import/road.session"), transcript, &extras);
+  ScreenshotResult(driver, "alignment_import_main_window");
 }
 
 }  // namespace
