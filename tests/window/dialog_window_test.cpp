@@ -206,5 +206,30 @@ TEST_F(DialogWindowTest, CaptionlessOptionsRunAlongARowAndAMessageLabelStandsBel
   EXPECT_GT(place("Form1.Label3").top(), place("Form1.Text2").bottom());
 }
 
+// Escape reaches the form's cancel button from whichever control has the keyboard
+// focus: a text box, a drop-down list, a check box or a button.
+TEST_F(DialogWindowTest, EscapeFromAFocusedControlPressesTheCancelButton) {
+  for (const char* focused : {"Form1.Text1", "Form1.Combo1", "Form1.Check1", "Form1.Command1"}) {
+    NewDialog dialog;
+    dialog.form("Combo1").enabled = true;
+    Transcript transcript;
+    WindowDriver driver(nullptr, &transcript);
+    driver.then(WaitKind::Dialog, "press Escape", [&] {
+      QWidget* widget = driver.widget<QWidget>(focused);
+      ASSERT_NE(widget, nullptr) << focused;
+      widget->setFocus();
+      QTest::keyClick(widget, Qt::Key_Escape);
+    });
+    const SessionOutcome outcome =
+        driver.run({"newtool", "新しい道具"}, [&](ProgramContext& context) {
+          dialog.form.show();
+          runDialogs(context.user, {&dialog.form});
+        });
+    EXPECT_EQ(outcome.status, kExitOk) << focused;
+    EXPECT_FALSE(dialog.form.visible()) << focused;
+    EXPECT_NE(transcript.text().find("action: key Form1 escape"), std::string::npos) << focused;
+  }
+}
+
 }  // namespace
 }  // namespace cad
