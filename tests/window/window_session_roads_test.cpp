@@ -15,7 +15,7 @@
 #include "curve_setting/torvane_program.h"
 #include "profile/dunmark_program.h"
 #include "stations/sokuten_program.h"
-#include "tests/window/session_results.h"
+#include "tests/window/example_session.h"
 #include "tests/window/window_application.h"
 #include "tests/window/window_driver.h"
 
@@ -23,7 +23,7 @@ namespace cad {
 namespace {
 
 using testing::ExampleScript;
-using testing::ExpectScriptAndReplayGive;
+using testing::ExampleSession;
 using testing::kExamples;
 using testing::WindowDriver;
 using testing::WindowSession;
@@ -71,10 +71,8 @@ void TouchTangents(WindowDriver& driver) {
 }
 
 TEST_F(WindowSession, TorvaneSimpleCurveByMouseAndKeyboard) {
-  const auto file = kExamples / "curve_setting/two_tangents.json";
-  Drawing drawing = readDrawingFile(file);
-  Transcript transcript;
-  WindowDriver driver(&drawing, &transcript);
+  ExampleSession session("curve_setting/two_tangents.json");
+  WindowDriver& driver = session.driver;
   TouchTangents(driver);
   driver.then(WaitKind::Dialog, "look at the curve type dialog", [&] {
     EXPECT_TRUE(driver.widget<QRadioButton>("Form1.Option1(0)")->isChecked());
@@ -91,20 +89,15 @@ TEST_F(WindowSession, TorvaneSimpleCurveByMouseAndKeyboard) {
   driver.click("Form2.Command1");
   driver.answer("OK");
   driver.point({110000, 95000});
-  const SessionOutcome outcome = driver.run(torvane::kProgram, torvane::TorvaneMain);
-  ASSERT_EQ(outcome.status, kExitOk) << outcome.error;
-  ExpectScriptAndReplayGive(drawing, torvane::kProgram, torvane::TorvaneMain, file,
-                            ExampleScript("curve_setting/simple_circular_curve.session"),
-                            transcript);
+  session.runAndCompare(torvane::kProgram, torvane::TorvaneMain,
+                        ExampleScript("curve_setting/simple_circular_curve.session"));
 }
 
 // OK waits until A and R give a curve that fits between the tangents; the dialog says
 // so live as the boxes are typed.
 TEST_F(WindowSession, TorvaneClothoidCurveOkFollowsTheLiveFeasibility) {
-  const auto file = kExamples / "curve_setting/two_tangents.json";
-  Drawing drawing = readDrawingFile(file);
-  Transcript transcript;
-  WindowDriver driver(&drawing, &transcript);
+  ExampleSession session("curve_setting/two_tangents.json");
+  WindowDriver& driver = session.driver;
   TouchTangents(driver);
   driver.click("Form1.Option1(1)");
   driver.click("Form1.Command1");
@@ -138,21 +131,16 @@ TEST_F(WindowSession, TorvaneClothoidCurveOkFollowsTheLiveFeasibility) {
   driver.click("Form3.Command1");
   driver.answer("OK");
   driver.point({170000, 40000});
-  const SessionOutcome outcome = driver.run(torvane::kProgram, torvane::TorvaneMain);
-  ASSERT_EQ(outcome.status, kExitOk) << outcome.error;
-  ExpectScriptAndReplayGive(drawing, torvane::kProgram, torvane::TorvaneMain, file,
-                            ExampleScript("curve_setting/symmetric_clothoid_curve.session"),
-                            transcript);
+  session.runAndCompare(torvane::kProgram, torvane::TorvaneMain,
+                        ExampleScript("curve_setting/symmetric_clothoid_curve.session"));
   ScreenshotResult(driver, "torvane_main_window");
 }
 
 // The dialog stays up with the values as they were after each OK; its About box
 // comes and goes; the Escape key ends the program as "終了" does.
 TEST_F(WindowSession, QuellinDrawsTwoClothoidsAndEndsByTheEscapeKey) {
-  const auto file = kExamples / "clothoid/road_axis.json";
-  Drawing drawing = readDrawingFile(file);
-  Transcript transcript;
-  WindowDriver driver(&drawing, &transcript);
+  ExampleSession session("clothoid/road_axis.json");
+  WindowDriver& driver = session.driver;
   driver.click("Form1.Command1");
   driver.then(WaitKind::Dialog, "look at the About box", [&] {
     Screenshot(driver, "quellin_form2", "Form2");
@@ -198,21 +186,17 @@ TEST_F(WindowSession, QuellinDrawsTwoClothoidsAndEndsByTheEscapeKey) {
   driver.answer("OK");
   driver.point({0, -60000});
   driver.key("Form1", Qt::Key_Escape);
-  const SessionOutcome outcome = driver.run(quellin::kProgram, quellin::QuellinMain);
-  ASSERT_EQ(outcome.status, kExitOk) << outcome.error;
-  EXPECT_NE(transcript.text().find("action: key Form1 escape"), std::string::npos);
-  ExpectScriptAndReplayGive(drawing, quellin::kProgram, quellin::QuellinMain, file,
-                            ExampleScript("clothoid/two_clothoids.session"), transcript);
+  session.runAndCompare(quellin::kProgram, quellin::QuellinMain,
+                        ExampleScript("clothoid/two_clothoids.session"));
+  EXPECT_NE(session.transcript.text().find("action: key Form1 escape"), std::string::npos);
 }
 
 // The alignment is picked element by element, each pick confirmed and the next one
 // asked for; an element that does not join is refused. A left press on the dialog's
 // background opens the About box.
 TEST_F(WindowSession, SokutenMarksTheAlignmentPickedByMouse) {
-  const auto file = kExamples / "stations/alignment.json";
-  Drawing drawing = readDrawingFile(file);
-  Transcript transcript;
-  WindowDriver driver(&drawing, &transcript);
+  ExampleSession session("stations/alignment.json");
+  WindowDriver& driver = session.driver;
   // A point on each element of the example alignment, away from the others.
   const Point line1{25000, 0}, clothoid2{59999.02, 104.16}, arc4{105880.9, 14676.0},
       clothoid5{135266.54, 52807.04}, line7{145453.68, 80491.43}, arc8{175381.6, 135324.1},
@@ -252,10 +236,8 @@ TEST_F(WindowSession, SokutenMarksTheAlignmentPickedByMouse) {
     EXPECT_TRUE(Usable(driver, "Form1.Text4"));
   });
   driver.click("Form1.Command1");
-  const SessionOutcome outcome = driver.run(sokuten::kProgram, sokuten::SokutenMain);
-  ASSERT_EQ(outcome.status, kExitOk) << outcome.error;
-  ExpectScriptAndReplayGive(drawing, sokuten::kProgram, sokuten::SokutenMain, file,
-                            ExampleScript("stations/flag_type.session"), transcript);
+  session.runAndCompare(sokuten::kProgram, sokuten::SokutenMain,
+                        ExampleScript("stations/flag_type.session"));
   // The start of the alignment, near enough for the labels to be read.
   ScreenshotResult(driver, "sokuten_main_window", Point{62000, 25000}, 0.011);
 }
@@ -263,10 +245,8 @@ TEST_F(WindowSession, SokutenMarksTheAlignmentPickedByMouse) {
 // The contours are walked with "次へ" and "戻る", the box pre-filled from the step;
 // one contour is made the CL; the datum dialog shows the highest and lowest.
 TEST_F(WindowSession, DunmarkWalksTheContoursByMouseAndKeyboard) {
-  const auto file = kExamples / "profile/contour_map.json";
-  Drawing drawing = readDrawingFile(file);
-  Transcript transcript;
-  WindowDriver driver(&drawing, &transcript);
+  ExampleSession session("profile/contour_map.json");
+  WindowDriver& driver = session.driver;
   // The measuring line, where no contour crosses it (the script's point lies 4 units
   // from the 106 m arc, closer than a pixel).
   driver.touch({180000, 54722.2});
@@ -307,28 +287,20 @@ TEST_F(WindowSession, DunmarkWalksTheContoursByMouseAndKeyboard) {
   });
   driver.type("Form2.Text1", "95");
   driver.click("Form2.Command1");
-  const SessionOutcome outcome = driver.run(dunmark::kProgram, dunmark::DunmarkMain);
-  ASSERT_EQ(outcome.status, kExitOk) << outcome.error;
-  ExpectScriptAndReplayGive(drawing, dunmark::kProgram, dunmark::DunmarkMain, file,
-                            ExampleScript("profile/ground_profile.session"), transcript);
+  session.runAndCompare(dunmark::kProgram, dunmark::DunmarkMain,
+                        ExampleScript("profile/ground_profile.session"));
 }
 
 // The import asks nothing: it draws the file's road and ends, and the window shows it.
 TEST_F(WindowSession, AlignmentImportDrawsTheRoadInTheWindowWithoutAQuestion) {
-  const auto file = kExamples / "alignment_import/empty.json";
-  Drawing drawing = readDrawingFile(file);
+  ExampleSession session("alignment_import/empty.json");
   ProgramExtras extras;
   extras.setValue(alignment_import::kLandXmlOption,
                   (kExamples / "alignment_import/road.xml").string());
-  Transcript transcript;
-  WindowDriver driver(&drawing, &transcript);
-  const SessionOutcome outcome =
-      driver.run(alignment_import::kProgram, alignment_import::AlignmentImportMain, &extras);
-  ASSERT_EQ(outcome.status, kExitOk) << outcome.error;
-  EXPECT_FALSE(drawing.topLevel().empty());
-  ExpectScriptAndReplayGive(drawing, alignment_import::kProgram,
-                            alignment_import::AlignmentImportMain, file,
-                            ExampleScript("alignment_import/road.session"), transcript, &extras);
+  WindowDriver& driver = session.driver;
+  session.runAndCompare(alignment_import::kProgram, alignment_import::AlignmentImportMain,
+                        ExampleScript("alignment_import/road.session"), &extras);
+  EXPECT_FALSE(session.drawing.topLevel().empty());
   ScreenshotResult(driver, "alignment_import_main_window");
 }
 
