@@ -32,8 +32,11 @@ bool isInput(const Control& c) {
   return c.kind() == ControlKind::TextBox || c.kind() == ControlKind::ComboBox;
 }
 
+// Option buttons without a caption are choices under column headings: they run along
+// a row like boxes.
 bool standsAlone(const Control& c) {
-  return c.kind() == ControlKind::CheckBox || c.kind() == ControlKind::OptionButton;
+  return c.kind() == ControlKind::CheckBox ||
+         (c.kind() == ControlKind::OptionButton && !c.caption.empty());
 }
 
 // Layout rules for the controls of one container (the form or a frame), in the order
@@ -43,15 +46,17 @@ bool standsAlone(const Control& c) {
 // - a control array of command buttons is a column; the container's scroll bars stand
 //   at its right edge;
 // - command buttons that follow one another form a row;
-// - check boxes and option buttons stand on a row of their own; labels, text boxes and
-//   combo boxes run along a row, and a new row starts at a long label (more than ten
-//   character cells) or at a label of more than two cells after a text or combo box
-//   (a unit such as "m" stays beside its box).
+// - check boxes and captioned option buttons stand on a row of their own; labels, text
+//   boxes, combo boxes and captionless option buttons run along a row, and a new row
+//   starts at a long label (more than ten character cells), at a label of more than
+//   four cells after a text or combo box (a unit such as "m" or "m毎" stays beside its
+//   box), and at a label still empty after a box (a message the program fills in later,
+//   which would otherwise widen the row it shares).
 bool startsFieldRow(const Control& c, const Control* previous) {
   if (!previous || standsAlone(c) || standsAlone(*previous)) return true;
   if (c.kind() != ControlKind::Label) return false;
   const double cells = textCells(c.caption);
-  return cells > 10 || (isInput(*previous) && cells > 2);
+  return cells > 10 || (isInput(*previous) && (cells > 4 || c.caption.empty()));
 }
 
 bool hasHandler(const Control& c) { return c.onClick || c.onMouseDown || c.onMouseUp; }
@@ -378,16 +383,19 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+// A dialog action is a press of the left button: the right and middle buttons on a
+// label, a frame or the background reach no handler.
 void DialogWindow::mousePressEvent(QMouseEvent* event) {
-  clickedOn(nullptr, event->modifiers());
+  if (event->button() == Qt::LeftButton) clickedOn(nullptr, event->modifiers());
   QDialog::mousePressEvent(event);
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
+    const auto* press = static_cast<QMouseEvent*>(event);
     for (const Bound& b : bound_) {
       if (b.widget == watched) {
-        clickedOn(b.control, static_cast<QMouseEvent*>(event)->modifiers());
+        if (press->button() == Qt::LeftButton) clickedOn(b.control, press->modifiers());
         return true;
       }
     }

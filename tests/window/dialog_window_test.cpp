@@ -143,5 +143,93 @@ TEST_F(DialogWindowTest, AnActionTheModelRefusesIsExplainedAndTheWaitGoesOn) {
   EXPECT_EQ("＋", dialog.form("Combo1").text());
 }
 
+// A press on the background or a label reaches the form's handlers as a left click, as
+// a script's click does; the right and middle buttons are not left clicks.
+TEST_F(DialogWindowTest, OnlyTheLeftButtonClicksALabelOrTheBackground) {
+  NewDialog dialog;
+  dialog.form.onMouseDown = [&](int button, int) {
+    dialog.heard.push_back("form " + std::to_string(button));
+  };
+  dialog.form("Label1").onMouseDown = [&](int button, int) {
+    dialog.heard.push_back("label " + std::to_string(button));
+  };
+  WindowDriver driver(nullptr);
+  driver.then(WaitKind::Dialog, "press the other buttons", [&] {
+    window::DialogWindow* window = driver.user().dialogWindow("Form1");
+    QLabel* label = driver.widget<QLabel>("Form1.Label1");
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+      QTest::mouseClick(window, button, {}, QPoint(3, 3));
+      QTest::mouseClick(label, button);
+    }
+  });
+  driver.clickBackground("Form1", {});
+  driver.then(WaitKind::Dialog, "click the label", [&] {
+    QTest::mouseClick(driver.widget<QLabel>("Form1.Label1"), Qt::LeftButton);
+  });
+  driver.click("Form1.Command2");
+  const SessionOutcome outcome = driver.run({"newtool", "新しい道具"}, [&](ProgramContext& context) {
+    dialog.form.show();
+    runDialogs(context.user, {&dialog.form});
+  });
+  EXPECT_EQ(outcome.status, kExitOk) << outcome.error;
+  EXPECT_EQ((std::vector<std::string>{"form 1", "label 1"}), dialog.heard);
+}
+
+// Captionless option buttons are choices under column headings: they share a row with
+// the box after them and its unit; a message label the program fills in later gets a
+// row of its own instead of widening its box's row.
+TEST_F(DialogWindowTest, CaptionlessOptionsRunAlongARowAndAMessageLabelStandsBelow) {
+  Form form{"Form1", "並び"};
+  form.add(ControlKind::Frame, "Frame1", "測点文字");
+  for (int i = 0; i < 3; ++i) {
+    form.add(ControlKind::OptionButton, "Option1", "", i).container = "Frame1";
+  }
+  form.add(ControlKind::TextBox, "Text1").container = "Frame1";
+  form.add(ControlKind::Label, "Label1", "m毎").container = "Frame1";
+  form.add(ControlKind::Label, "Label2", "曲線半径");
+  form.add(ControlKind::TextBox, "Text2");
+  form.add(ControlKind::Label, "Label3");
+  window::DialogWindow dialog(form, "test", [](DialogAction) {}, nullptr);
+  dialog.show();
+  const auto place = [&](const char* name) {
+    auto* widget = dialog.findChild<QWidget*>(QString::fromUtf8(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget ? QRect(widget->mapTo(&dialog, QPoint(0, 0)), widget->size()) : QRect();
+  };
+  const QRect box = place("Form1.Text1");
+  for (const char* name :
+       {"Form1.Option1(0)", "Form1.Option1(1)", "Form1.Option1(2)", "Form1.Label1"}) {
+    EXPECT_EQ(box.center().y(), place(name).center().y()) << name;
+  }
+  EXPECT_LT(place("Form1.Option1(2)").right(), box.left());
+  EXPECT_GT(place("Form1.Label1").left(), box.right());
+  EXPECT_GT(place("Form1.Label3").top(), place("Form1.Text2").bottom());
+}
+
+// Escape reaches the form's cancel button from whichever control has the keyboard
+// focus: a text box, a drop-down list, a check box or a button.
+TEST_F(DialogWindowTest, EscapeFromAFocusedControlPressesTheCancelButton) {
+  for (const char* focused : {"Form1.Text1", "Form1.Combo1", "Form1.Check1", "Form1.Command1"}) {
+    NewDialog dialog;
+    dialog.form("Combo1").enabled = true;
+    Transcript transcript;
+    WindowDriver driver(nullptr, &transcript);
+    driver.then(WaitKind::Dialog, "press Escape", [&] {
+      QWidget* widget = driver.widget<QWidget>(focused);
+      ASSERT_NE(widget, nullptr) << focused;
+      widget->setFocus();
+      QTest::keyClick(widget, Qt::Key_Escape);
+    });
+    const SessionOutcome outcome =
+        driver.run({"newtool", "新しい道具"}, [&](ProgramContext& context) {
+          dialog.form.show();
+          runDialogs(context.user, {&dialog.form});
+        });
+    EXPECT_EQ(outcome.status, kExitOk) << focused;
+    EXPECT_FALSE(dialog.form.visible()) << focused;
+    EXPECT_NE(transcript.text().find("action: key Form1 escape"), std::string::npos) << focused;
+  }
+}
+
 }  // namespace
 }  // namespace cad

@@ -41,9 +41,11 @@ class WindowDriver {
   window::MainWindow& mainWindow() { return user_.mainWindow(); }
   window::DrawingView& view() { return user_.mainWindow().view(); }
 
-  // Runs the program; every step must be taken, and the program must wait for no more.
-  // A session that has not ended after a minute ends as a failure.
-  SessionOutcome run(const ProgramInfo& info, const ProgramBody& body) {
+  // Runs the program (with its own options, if any); every step must be taken, and the
+  // program must wait for no more. A session that has not ended after a minute ends as
+  // a failure.
+  SessionOutcome run(const ProgramInfo& info, const ProgramBody& body,
+                     ProgramExtras* extras = nullptr) {
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, &user_, [this] {
@@ -52,7 +54,7 @@ class WindowDriver {
       user_.endProgram(false);
     });
     watchdog.start(60000);
-    const SessionOutcome outcome = RunSession(info, body, drawing_, user_);
+    const SessionOutcome outcome = RunSession(info, body, drawing_, user_, extras);
     EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps were not taken, the first: "
                                 << (steps_.empty() ? "" : steps_.front().what);
     return outcome;
@@ -146,6 +148,15 @@ class WindowDriver {
       window::DialogWindow* dialog = user_.dialogWindow(form);
       ASSERT_NE(dialog, nullptr) << form;
       QTest::mouseClick(dialog, Qt::LeftButton, keys, QPoint(3, 3));
+    });
+  }
+
+  // Presses a key in a dialog, where the keyboard focus lies in it, as a person does.
+  void key(const std::string& form, Qt::Key key) {
+    then(WaitKind::Dialog, "press a key in " + form, [this, form, key] {
+      window::DialogWindow* dialog = user_.dialogWindow(form);
+      ASSERT_NE(dialog, nullptr) << form;
+      QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, key);
     });
   }
 

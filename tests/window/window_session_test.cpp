@@ -6,53 +6,27 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QTimer>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "bar_bending/pellick_program.h"
 #include "bar_schedule/morvik_program.h"
-#include "common/files/drawing_file.h"
-#include "common/files/drawing_json.h"
-#include "common/user/transcript_replay.h"
 #include "leader_lines/leader_line_command.h"
-#include "tests/support/scripted_session.h"
+#include "tests/window/example_session.h"
 #include "tests/window/window_application.h"
 #include "tests/window/window_driver.h"
 
 namespace cad {
 namespace {
 
+using testing::ExampleScript;
+using testing::ExampleSession;
+using testing::kExamples;
 using testing::WindowDriver;
+using testing::WindowSession;
 using WaitKind = window::WaitKind;
 
-const std::filesystem::path kExamples = std::filesystem::path(SUITE_SOURCE_DIR) / "examples";
-
-std::string JsonOf(const Drawing& drawing) {
-  std::ostringstream out;
-  writeDrawing(drawing, out);
-  return out.str();
-}
-
-// The drawing the script gives, as saved.
-std::string ScriptedResult(const ProgramInfo& info, const ProgramBody& body,
-                           const std::filesystem::path& drawingFile, const std::string& script) {
-  Drawing drawing = readDrawingFile(drawingFile);
-  const auto run = testing::RunScripted(info, body, &drawing, script);
-  EXPECT_EQ(run.outcome.status, kExitOk) << run.outcome.error;
-  return JsonOf(drawing);
-}
-
-class WindowSession : public ::testing::Test {
- protected:
-  void SetUp() override { testing::windowApplication(); }
-};
-
 TEST_F(WindowSession, BrenlowLeaderArrowsByMouseGiveTheScriptsDrawing) {
-  const auto file = kExamples / "leader_lines/bar_arrangement.json";
-  Drawing drawing = readDrawingFile(file);
-  Transcript transcript;
-  WindowDriver driver(&drawing, &transcript);
+  ExampleSession session("leader_lines/bar_arrangement.json");
+  WindowDriver& driver = session.driver;
   driver.touch({700, 420});
   driver.point({1290, 455});
   driver.then(WaitKind::Selection, "look at the picked line and the root mark", [&] {
@@ -67,23 +41,17 @@ TEST_F(WindowSession, BrenlowLeaderArrowsByMouseGiveTheScriptsDrawing) {
   driver.answer("Yes");
   // The person's actions are taken one step at a time: the look steps above answer
   // nothing, so each is followed by its own wait.
-  const SessionOutcome outcome = driver.run(brenlow::kProgram, brenlow::BrenlowMain);
-  ASSERT_EQ(outcome.status, kExitOk) << outcome.error;
+  session.runAndCompare(brenlow::kProgram, brenlow::BrenlowMain,
+                        "touch 700,420\npoint 1290,455\nselect window 100,50 1140,560\nyes\n");
+  const Drawing& drawing = session.drawing;
   EXPECT_EQ(6, std::count_if(drawing.topLevel().begin(), drawing.topLevel().end(), [&](Handle h) {
               return std::holds_alternative<Arrow>(drawing.at(h).shape);
             }));
-
-  const std::string script = "touch 700,420\npoint 1290,455\nselect window 100,50 1140,560\nyes\n";
-  EXPECT_EQ(ScriptedResult(brenlow::kProgram, brenlow::BrenlowMain, file, script), JsonOf(drawing));
-  const std::string replay = scriptFromTranscript(transcript.text(), "window");
-  EXPECT_EQ(ScriptedResult(brenlow::kProgram, brenlow::BrenlowMain, file, replay), JsonOf(drawing));
 }
 
 TEST_F(WindowSession, MorvikGivenOrderByMouseGivesTheScriptsDrawing) {
-  const auto file = kExamples / "bar_schedule/bar_groups.json";
-  Drawing drawing = readDrawingFile(file);
-  Transcript transcript;
-  WindowDriver driver(&drawing, &transcript);
+  ExampleSession session("bar_schedule/bar_groups.json");
+  WindowDriver& driver = session.driver;
   driver.then(WaitKind::Dialog, "look at the main window", [&] {
     testing::screenshot("morvik_form1", *driver.user().dialogWindow("Form1"));
   });
@@ -115,21 +83,13 @@ TEST_F(WindowSession, MorvikGivenOrderByMouseGivesTheScriptsDrawing) {
   driver.click("Form3.Command3");
   driver.answer("OK");
   driver.point({22000, 7000});
-  const SessionOutcome outcome = driver.run(morvik::kProgram, morvik::MorvikMain);
-  ASSERT_EQ(outcome.status, kExitOk) << outcome.error;
-
-  std::ifstream given(kExamples / "bar_schedule/given_order.session");
-  const std::string script{std::istreambuf_iterator<char>(given), std::istreambuf_iterator<char>()};
-  EXPECT_EQ(ScriptedResult(morvik::kProgram, morvik::MorvikMain, file, script), JsonOf(drawing));
-  const std::string replay = scriptFromTranscript(transcript.text(), "window");
-  EXPECT_EQ(ScriptedResult(morvik::kProgram, morvik::MorvikMain, file, replay), JsonOf(drawing));
+  session.runAndCompare(morvik::kProgram, morvik::MorvikMain,
+                        ExampleScript("bar_schedule/given_order.session"));
 }
 
 TEST_F(WindowSession, PellickCreatesABarByMouseAndKeyboard) {
-  const auto file = kExamples / "bar_bending/u_bar.json";
-  Drawing drawing = readDrawingFile(file);
-  Transcript transcript;
-  WindowDriver driver(&drawing, &transcript);
+  ExampleSession session("bar_bending/u_bar.json");
+  WindowDriver& driver = session.driver;
   driver.then(WaitKind::Dialog, "look at the main menu", [&] {
     testing::screenshot("pellick_form1", *driver.user().dialogWindow("Form1"));
   });
@@ -166,16 +126,11 @@ TEST_F(WindowSession, PellickCreatesABarByMouseAndKeyboard) {
   });
   driver.click("Form5.Command1");
   driver.click("Form1.Command4");
-  const SessionOutcome outcome = driver.run(pellick::kProgram, pellick::PellickMain);
-  ASSERT_EQ(outcome.status, kExitOk) << outcome.error;
-
   const std::string script =
       "click データ作成\nselect window -200,-200 2200,1200\ntype Combo4 \"24\"\npick Combo5 \"D13\"\n"
       "click OK\nno\nyes\nno\nyes\nno\nyes\nok\npoint 700,300\nyes\n"
       "click データチェック\nchoose 全要素をチェックする\nclick チェック開始\nclick 次へ\nclick 終了\n";
-  EXPECT_EQ(ScriptedResult(pellick::kProgram, pellick::PellickMain, file, script), JsonOf(drawing));
-  const std::string replay = scriptFromTranscript(transcript.text(), "window");
-  EXPECT_EQ(ScriptedResult(pellick::kProgram, pellick::PellickMain, file, replay), JsonOf(drawing));
+  session.runAndCompare(pellick::kProgram, pellick::PellickMain, script);
 }
 
 // Closing the main window while the program waits for a point: the person saves and
