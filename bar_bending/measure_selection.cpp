@@ -1,5 +1,6 @@
 #include "bar_bending/measure_selection.h"
 
+#include <cmath>
 #include <string>
 
 #include "bar_bending/bar_data_dialog.h"
@@ -10,6 +11,13 @@
 #include "common/numbers/rounding.h"
 
 namespace pellick {
+
+namespace {
+
+// RoundToWhole's domain: the lengths a 32-bit whole number holds.
+constexpr double kLargestMeasurable = 2147483647;
+
+}  // namespace
 
 void StartCreation(PellickRun& run) {
   run.mainWindow.hide();
@@ -41,8 +49,16 @@ void MeasureSelection(PellickRun& run) {
                          doc.selectat(position, false);
                          return;
                        }
-                       total += static_cast<std::int64_t>(
-                           cad::RoundToWhole(ElementLength(doc, kind, position)));
+                       const double length = ElementLength(doc, kind, position);
+                       // Coordinates within the drawing's bounds can still give a
+                       // length no whole number of the host holds: told and left out,
+                       // as a group is.
+                       if (!(std::fabs(length) < kLargestMeasurable)) {
+                         cad::MsgBox(run.user, kTooLongToMeasure, cad::kOkOnly);
+                         doc.selectat(position, false);
+                         return;
+                       }
+                       total += static_cast<std::int64_t>(cad::RoundToWhole(length));
                      });
   const std::int64_t length = RoundUpToTen(total);
 

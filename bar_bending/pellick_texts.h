@@ -13,6 +13,8 @@ inline constexpr const char* kAboutCaption = "加工図作成について";
 
 // Creation: measuring, dimensioning, label.
 inline constexpr const char* kGroupInSelection = "選択要素にグループが含まれています。";
+inline constexpr const char* kTooLongToMeasure =
+    "長さが 2147483647 以上の図形は鉄筋長に数えられないため、選択から外しました。";
 inline constexpr const char* kAskDimension = "この寸法線でよいですか？";
 inline constexpr const char* kDrawingTitle = "加工図";
 inline constexpr const char* kAskPlacement = "配置点(左下)を指定してください。";

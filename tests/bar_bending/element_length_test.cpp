@@ -123,6 +123,20 @@ TEST(MeasureSelection, VisitsInSelectionOrderAndDropsEveryKindWithoutLength) {
   EXPECT_EQ(cad::testing::Lines(expected), cad::testing::Lines(hosted.calls()));
 }
 
+// A line 1.8e12 units long lies within the drawing's bounds but its length fits no
+// whole number of the host: told, left out like a group, the rest measured.
+TEST(MeasureSelection, AnElementTooLongToMeasureIsToldAndLeftOut) {
+  Drawing d;
+  d.add({1, 0, kWhite, Line{{-9e11, 0}, {9e11, 0}}});
+  d.add({2, 0, kWhite, Line{{0, 0}, {1234.4, 0}}});
+  testing::HostedRun hosted(d, "select #1 #2\n"
+                               "ok \"長さが 2147483647 以上の図形は鉄筋長に数えられないため、選択から外しました。\"\n");
+  hosted.Select();
+  MeasureSelection(hosted.run());
+  EXPECT_EQ("1240", hosted.run().barData(kLengthField).text());
+  EXPECT_EQ(std::vector<cad::Handle>{2}, hosted.Selected());
+}
+
 TEST(MeasureSelection, NothingMeasurableOffersZero) {
   Drawing d;
   d.add({1, 0, kWhite, cad::FixedText{"S1", {0, 10}, 0, 0, {}}});
