@@ -5,6 +5,7 @@
 
 #include "common/geometry/angles.h"
 #include "common/geometry/polar.h"
+#include "common/geometry/rotation.h"
 
 namespace morvik {
 
@@ -31,11 +32,7 @@ double Normalized(double degrees) {
   return d;
 }
 
-double Sweep(const cad::Arc& arc) {
-  double sweep = std::fmod(arc.endAngle - arc.startAngle, 360.0);
-  if (sweep <= 0) sweep += 360;
-  return sweep;
-}
+double Sweep(const cad::Arc& arc) { return cad::sweepDegrees(arc.startAngle, arc.endAngle); }
 
 cad::Point ArcPoint(const cad::Arc& arc, double angle) {
   return {cad::PolarX(arc.centre.x, angle, arc.radius), cad::PolarY(arc.centre.y, angle, arc.radius)};

@@ -5,6 +5,7 @@
 #include "common/geometry/angles.h"
 #include "common/geometry/clothoid_series.h"
 #include "common/geometry/polar.h"
+#include "common/geometry/rotation.h"
 
 namespace torvane {
 
@@ -47,11 +48,8 @@ ClothoidCurvePlace PlaceClothoidCurve(const TangentGeometry& g, const ClothoidEl
 }
 
 double ArcSweep(double start, double end) {
-  double sweep = end - start;
-  if (sweep < 0) sweep += 360;
-  if (sweep > 360) sweep -= 360;
-  if (sweep >= 360 - kZeroArcSlack) sweep = 0;
-  return sweep;
+  const double sweep = cad::wrapDegrees(end - start);
+  return sweep >= 360 - kZeroArcSlack ? 0 : sweep;
 }
 
 double SweepLength(double r, double sweep) { return 2 * r * cad::kPi * sweep / 360; }

@@ -4,6 +4,7 @@
 
 #include "common/geometry/angles.h"
 #include "common/geometry/polar.h"
+#include "common/geometry/rotation.h"
 #include "stations/clothoid_group.h"
 
 namespace sokuten {
@@ -28,8 +29,7 @@ void ReadArc(cad::Document& doc, AlignmentElement& e) {
   // The angles come back as the arc was made, which may lie outside [0, 360) (an arc
   // from -63° to 324°, or from 0° to 421°): the sweep is taken modulo a full turn, so
   // that such an arc has its true length of 27° or 61°, not 387° or 421°.
-  double sweep = std::fmod(e.endAngle - e.startAngle, 360.0);
-  if (sweep < 0) sweep += 360;
+  const double sweep = cad::wrapDegrees(e.endAngle - e.startAngle);
   e.length = e.radius * 2 * cad::kPi * (sweep / 360);
 }
 

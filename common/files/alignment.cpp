@@ -5,6 +5,7 @@
 #include "common/geometry/angles.h"
 #include "common/geometry/clothoid_series.h"
 #include "common/geometry/polar.h"
+#include "common/geometry/rotation.h"
 
 namespace cad {
 
@@ -22,10 +23,7 @@ Point Polar(Point p, double angle, double length) {
 double CurveSweep(const AlignmentCurve& curve) {
   const double from = Direction(curve.centre, curve.start);
   const double to = Direction(curve.centre, curve.end);
-  double sweep = curve.rot == Rotation::Counterclockwise ? to - from : from - to;
-  sweep = std::fmod(sweep, 360.0);
-  if (sweep <= 0) sweep += 360;
-  return sweep;
+  return curve.rot == Rotation::Counterclockwise ? sweepDegrees(from, to) : sweepDegrees(to, from);
 }
 
 double ElementLength(const AlignmentElement& element) {

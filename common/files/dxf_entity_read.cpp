@@ -10,6 +10,7 @@
 #include "common/files/dxf_colors.h"
 #include "common/files/dxf_extended_data.h"
 #include "common/geometry/b_spline.h"
+#include "common/geometry/rotation.h"
 #include "common/numbers/number_format.h"
 
 namespace cad::dxf {
@@ -67,12 +68,6 @@ Extrusion extrusionOf(const Entry& entry) {
 
 Point fromOcs(Point p, const Extrusion& e) { return e.mirrored ? Point{-p.x, p.y} : p; }
 
-double normalized(double degrees) {
-  double d = std::fmod(degrees, 360.0);
-  if (d < 0) d += 360;
-  return d;
-}
-
 Arc arcThrough(Point a, Point b, double bulge) {
   // The arc from a to b that turns by 4·atan(bulge), counterclockwise when positive.
   const double theta = 4 * std::atan(bulge);
@@ -87,8 +82,8 @@ Arc arcThrough(Point a, Point b, double bulge) {
   const Point centre{mid.x + sign * offset * left.x, mid.y + sign * offset * left.y};
   const double angleA = std::atan2(a.y - centre.y, a.x - centre.x) * kDegreesPerRadian;
   const double angleB = std::atan2(b.y - centre.y, b.x - centre.x) * kDegreesPerRadian;
-  if (bulge > 0) return {centre, radius, normalized(angleA), normalized(angleB)};
-  return {centre, radius, normalized(angleB), normalized(angleA)};
+  if (bulge > 0) return {centre, radius, wrapDegrees(angleA), wrapDegrees(angleB)};
+  return {centre, radius, wrapDegrees(angleB), wrapDegrees(angleA)};
 }
 
 struct Vertex {
