@@ -66,10 +66,7 @@ std::vector<cad::Point> ClothoidPoints(const cad::ClothoidPlacement& clothoid) {
 }
 
 std::optional<std::string> DrawingFault(const cad::AlignmentElement& element) {
-  const auto within = [](cad::Point metres) {
-    const cad::Point p = Units(metres);
-    return cad::withinDrawingBounds(p.x) && cad::withinDrawingBounds(p.y);
-  };
+  const auto within = [](cad::Point metres) { return cad::withinDrawingBounds(Units(metres)); };
   const std::string beyond = "座標が作図できる範囲（東距・北距 ±1,000,000 km）を超えています";
   if (const auto* line = std::get_if<cad::AlignmentLine>(&element)) {
     if (!within(line->start) || !within(line->end)) return beyond;
@@ -86,7 +83,7 @@ std::optional<std::string> DrawingFault(const cad::AlignmentElement& element) {
       return "緩和曲線が長すぎて作図できません（1 m 毎の点で 32766 m まで）";
     }
     for (const cad::Point& p : ClothoidPoints(clothoid)) {
-      if (!cad::withinDrawingBounds(p.x) || !cad::withinDrawingBounds(p.y)) return beyond;
+      if (!cad::withinDrawingBounds(p)) return beyond;
     }
   }
   return std::nullopt;

@@ -84,10 +84,8 @@ void DrawTangentArc(cad::Document& doc, const ClothoidInputs& in, const TangentA
   if (in.inner.drawn) DrawArc(doc, arc, arc.radius - innerWidth * kUnitsPerMetre);
 }
 
-bool Within(cad::Point p) { return cad::withinDrawingBounds(p.x) && cad::withinDrawingBounds(p.y); }
-
 bool ArcWithin(const TangentArc& arc, double radius) {
-  return Within(arc.centre) && cad::withinDrawingBounds(radius) &&
+  return cad::withinDrawingBounds(arc.centre) && cad::withinDrawingBounds(radius) &&
          cad::withinDrawingBounds(arc.startAngle) && cad::withinDrawingBounds(arc.endAngle);
 }
 
@@ -95,7 +93,7 @@ bool WidthLineWithin(const ClothoidPiece& piece, const WidthLineInput& line, dou
   if (!line.drawn) return true;
   for (const cad::Point& q : WidthLinePoints(piece, line.atStart * kUnitsPerMetre,
                                              line.atEnd * kUnitsPerMetre, side)) {
-    if (!Within(q)) return false;
+    if (!cad::withinDrawingBounds(q)) return false;
   }
   return true;
 }

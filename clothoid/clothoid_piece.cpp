@@ -16,10 +16,6 @@ constexpr double kUnitsPerMetre = 1000;
 // drawn would be wrong.
 constexpr double kLargestTangentAngle = 90;
 
-bool WithinBounds(cad::Point p) {
-  return cad::withinDrawingBounds(p.x) && cad::withinDrawingBounds(p.y);
-}
-
 }  // namespace
 
 std::optional<std::vector<double>> SampleLengths(double s0, double lend, double base, double step,
@@ -61,7 +57,7 @@ PieceSampled SampleClothoid(const ClothoidInputs& in, cad::Point origin) {
     const cad::Point p{origin.x + kUnitsPerMetre * cad::ClothoidX(a, s),
                        origin.y + kUnitsPerMetre * cad::ClothoidY(a, s)};
     const double tau = cad::ClothoidTau(a, s);
-    if (!WithinBounds(p) || !std::isfinite(tau)) return {std::nullopt, kNotComputable};
+    if (!cad::withinDrawingBounds(p) || !std::isfinite(tau)) return {std::nullopt, kNotComputable};
     piece.points.push_back(p);
     piece.directions.push_back(in.bend == Bend::Left ? tau : 360 - tau);
   }

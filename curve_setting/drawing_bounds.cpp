@@ -8,7 +8,7 @@ namespace torvane {
 std::optional<std::string> BeyondDrawing(std::initializer_list<cad::Point> points,
                                          const std::string& whatToChange) {
   for (const cad::Point& p : points) {
-    if (!cad::withinDrawingBounds(p.x) || !cad::withinDrawingBounds(p.y)) {
+    if (!cad::withinDrawingBounds(p)) {
       return kBeyondDrawing + whatToChange + kBeyondDrawingAdvice;
     }
   }

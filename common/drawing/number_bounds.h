@@ -18,6 +18,11 @@ constexpr bool withinDrawingBounds(double v) {
   return v >= -kLargestCoordinate && v <= kLargestCoordinate;
 }
 
+// Whether both coordinates of p may stand in a drawing.
+constexpr bool withinDrawingBounds(Point p) {
+  return withinDrawingBounds(p.x) && withinDrawingBounds(p.y);
+}
+
 // A number out of bounds and the field it stands in, named as the drawing file spells
 // it ("p1.x", "radius", "points[3].y", "size.height").
 struct BadNumber {
