@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "alignment_import/draw_alignment.h"
-#include "common/files/landxml_alignment.h"
+#include "common/files/landxml/landxml_alignment.h"
 #include "common/host/host_errors.h"
 #include "common/host/message_box.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "common/files/alignment.h"
+#include "common/alignment/alignment_model.h"
 #include "common/host/document.h"
 
 namespace alignment_import {

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "common/files/drawing_file.h"
-#include "common/files/dxf_tags.h"
+#include "common/files/dxf/dxf_tags.h"
 
 namespace {
 

@@ -39,3 +39,20 @@ function(suite_add_test name dir)
   target_compile_definitions(${name} PRIVATE SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# suite_embed_file(TARGET FILE NAMESPACE NAME): the bytes of the data file FILE (relative
+# to the current source folder) compiled into TARGET as `extern const std::string_view
+# NAMESPACE::NAME`, regenerated whenever the file changes.
+function(suite_embed_file target file namespace name)
+  get_filename_component(input ${file} ABSOLUTE)
+  get_filename_component(stem ${file} NAME_WE)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/embedded/${target}_${stem}.cpp)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output} -DNAMESPACE=${namespace} -DNAME=${name}
+            -P ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake
+    DEPENDS ${input} ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake
+    COMMENT "Embedding ${file}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${output})
+endfunction()

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "common/files/dxf_reader.h"
-#include "common/files/dxf_writer.h"
+#include "common/files/dxf/dxf_reader.h"
+#include "common/files/dxf/dxf_writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "common/files/alignment.h"
-#include "common/files/landxml_alignment.h"
+#include "common/alignment/alignment_model.h"
+#include "common/files/landxml/landxml_alignment.h"
 #include "stations/alignment.h"
 
 namespace sokuten {

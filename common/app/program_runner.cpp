@@ -14,7 +14,7 @@
 
 #include "common/files/drawing_file.h"
 #include "common/files/output_batch.h"
-#include "common/files/svg_picture.h"
+#include "common/files/svg/svg_picture.h"
 #include "common/user/dialog_text.h"
 #include "common/user/scripted_user.h"
 #include "common/user/session_script.h"

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "common/files/drawing_json.h"
-#include "common/files/drawing_reader.h"
+#include "common/files/native/drawing_json.h"
+#include "common/files/native/drawing_reader.h"
 #include "common/files/output_batch.h"
 
 namespace cad {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "common/drawing/drawing.h"
-#include "common/files/drawing_file_error.h"
+#include "common/drawing/drawing_file_error.h"
 #include "common/files/drawing_format.h"
-#include "common/files/dxf_reader.h"
+#include "common/files/dxf/dxf_reader.h"
 #include "common/files/output_batch.h"
 
 namespace cad {

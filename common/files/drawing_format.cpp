@@ -1,6 +1,6 @@
 #include "common/files/drawing_format.h"
 
-#include "common/files/dxf_reader.h"
+#include "common/files/dxf/dxf_reader.h"
 
 namespace cad {
 

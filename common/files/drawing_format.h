@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/drawing/drawing.h"
-#include "common/files/dxf_writer.h"
+#include "common/files/dxf/dxf_writer.h"
 
 namespace cad {
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <ext/stdio_filebuf.h>
 
-#include "common/files/drawing_file_error.h"
+#include "common/drawing/drawing_file_error.h"
 
 namespace cad {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "common/files/drawing_file.h"
-#include "common/files/drawing_json.h"
+#include "common/files/native/drawing_json.h"
 #include "tests/bar_bending/session_support.h"
 
 namespace pellick {

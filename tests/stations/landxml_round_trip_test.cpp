@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "alignment_import/alignment_import_program.h"
-#include "common/files/landxml_alignment.h"
+#include "common/files/landxml/landxml_alignment.h"
 #include "stations/sokuten_program.h"
 #include "tests/support/saved_drawing.h"
 #include "tests/support/scripted_session.h"

@@ -11,8 +11,8 @@
 
 #include "common/app/program_runner.h"
 #include "common/files/drawing_file.h"
-#include "common/files/drawing_json.h"
-#include "common/files/landxml_alignment.h"
+#include "common/files/native/drawing_json.h"
+#include "common/files/landxml/landxml_alignment.h"
 #include "stations/messages.h"
 #include "stations/sokuten_program.h"
 #include "tests/stations/support/drawn_marks.h"

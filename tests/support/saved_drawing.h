@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/files/drawing_file.h"
-#include "common/files/drawing_json.h"
+#include "common/files/native/drawing_json.h"
 #include "tests/support/scripted_session.h"
 
 namespace cad::testing {

@@ -13,7 +13,7 @@ namespace cad::testing {
 
 // The LandXML 1.2 schema part the suite's alignment files are checked against.
 inline std::filesystem::path LandXmlSchema() {
-  return std::filesystem::path(SUITE_SOURCE_DIR) / "tests/common/files/landxml-1.2-subset.xsd";
+  return std::filesystem::path(SUITE_SOURCE_DIR) / "tests/common/files/landxml/landxml-1.2-subset.xsd";
 }
 
 // Runs `xmllint --schema` on the text; returns its exit status (0: valid).

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "common/files/drawing_file.h"
-#include "common/files/drawing_json.h"
+#include "common/files/native/drawing_json.h"
 #include "common/user/transcript.h"
 #include "common/user/transcript_replay.h"
 #include "tests/support/scripted_session.h"

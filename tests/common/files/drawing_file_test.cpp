@@ -10,8 +10,8 @@
 #include <functional>
 #include <sstream>
 
-#include "common/files/drawing_json.h"
-#include "sample_drawing.h"
+#include "common/files/native/drawing_json.h"
+#include "tests/support/sample_drawing.h"
 
 namespace cad {
 namespace {

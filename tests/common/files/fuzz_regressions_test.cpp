@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "common/files/drawing_file.h"
-#include "common/files/drawing_json.h"
+#include "common/files/native/drawing_json.h"
 #include "tests/support/kept_fuzz_inputs.h"
 
 namespace cad {

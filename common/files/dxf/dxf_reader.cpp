@@ -1,0 +1,612 @@
+#include "common/files/dxf/dxf_reader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "common/drawing/entity_digest.h"
+#include "common/files/dxf/dxf_code_page.h"
+#include "common/files/dxf/dxf_colors.h"
+#include "common/files/dxf/dxf_content.h"
+#include "common/files/dxf/dxf_entity_read.h"
+#include "common/files/dxf/dxf_extended_data.h"
+#include "common/files/dxf/dxf_legacy.h"
+#include "common/files/dxf/dxf_records.h"
+#include "common/files/dxf/dxf_sections.h"
+#include "common/files/dxf/dxf_tags.h"
+
+namespace cad {
+
+namespace {
+
+using namespace dxf;
+
+// Model handles are 32-bit; one below the largest, so that the next one still fits.
+constexpr std::uint64_t kMaxModelHandle = 2147483646;
+constexpr int kMaxGroupDepth = 256;
+constexpr std::string_view kBinarySentinel = "AutoCAD Binary DXF";
+
+struct Encoding {
+  std::string version;
+  std::optional<std::string> codePage;
+};
+
+// $ACADVER and $DWGCODEPAGE, read before the texts are decoded (both are ASCII).
+Encoding scanHeader(std::string_view bytes, const std::string& source) {
+  TagReader reader(bytes, source);
+  Tag tag;
+  Encoding out;
+  while (reader.next(tag) && tag.code == 999) {
+  }
+  if (reader.line() == 1 || tag.code != 0 || tag.value != "SECTION") {
+    reader.fail(tag.line, "not a DXF file: it does not start with a SECTION");
+  }
+  if (!reader.next(tag) || tag.code != 2 || tag.value != "HEADER") return out;
+  std::string variable;
+  while (reader.next(tag)) {
+    if (tag.code == 0) break;
+    if (tag.code == 9) {
+      variable = std::string(tag.value);
+    } else if (variable == "$ACADVER" && tag.code == 1) {
+      out.version = std::string(tag.value);
+    } else if (variable == "$DWGCODEPAGE" && tag.code == 3) {
+      out.codePage = std::string(tag.value);
+    }
+  }
+  return out;
+}
+
+std::size_t lineAt(std::string_view text, std::size_t offset) {
+  return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size())), '\n'));
+}
+
+// The file's text as UTF-8.
+std::string decoded(std::string bytes, const Encoding& encoding, const std::string& source) {
+  auto fail = [&](std::size_t offset, const std::string& what) -> void {
+    throw DrawingFileError(source + ": line " + std::to_string(lineAt(bytes, offset)) + ": " + what);
+  };
+  if (isAscii(bytes)) return bytes;
+  const bool unicode = encoding.version >= "AC1021";
+  if (unicode || (encoding.codePage && iconvNameOf(*encoding.codePage) == "UTF-8")) {
+    const std::size_t bad = firstInvalidUtf8(bytes);
+    if (bad != std::string::npos) {
+      fail(bad, unicode ? "a text that is not UTF-8, which files of version " + encoding.version + " are written in"
+                        : "a text that is not UTF-8, which the file's $DWGCODEPAGE names");
+    }
+    return bytes;
+  }
+  std::string from = kCp932;
+  if (encoding.codePage) {
+    const auto name = iconvNameOf(*encoding.codePage);
+    if (!name) {
+      fail(0, "unknown code page \"" + *encoding.codePage + "\" in $DWGCODEPAGE, and the file has texts that are not ASCII");
+    }
+    from = *name;
+  } else if (firstInvalidUtf8(bytes) == std::string::npos) {
+    return bytes;  // no code page named, and the texts are UTF-8 already
+  }
+  try {
+    return toUtf8(bytes, from);
+  } catch (const ConversionError& e) {
+    fail(e.offset, encoding.codePage
+                       ? "a text that is not of code page " + *encoding.codePage + ", which the file's $DWGCODEPAGE names"
+                       : std::string("a text that is neither UTF-8 nor CP932 (the file names no $DWGCODEPAGE)"));
+  }
+  return {};
+}
+
+struct LayerEntry {
+  const Record* record;
+  std::string name;
+  Color color;
+  std::optional<LayerData> data;
+};
+
+// Numbers of layers: the file's own where the suite wrote them; "0" is 0; a layer
+// whose name fits a standard slot takes that slot; the rest 1, 2, ... in order.
+void numberLayers(std::vector<LayerEntry>& entries, Content& content, Drawing& drawing, const WarningSink& warn) {
+  std::map<int, std::size_t> taken;
+  std::vector<std::optional<int>> numbers(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!entries[i].data) continue;
+    const int number = entries[i].data->number;
+    if (taken.count(number) != 0) {
+      warn("line " + std::to_string(entries[i].record->line) + ": layer \"" + entries[i].name + "\" has number " +
+           std::to_string(number) + ", which layer \"" + entries[taken[number]].name + "\" has already; it gets another");
+      continue;
+    }
+    taken[number] = i;
+    numbers[i] = number;
+  }
+  auto give = [&](std::size_t i, int number) {
+    numbers[i] = number;
+    taken[number] = i;
+  };
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!numbers[i] && entries[i].name == "0" && taken.count(0) == 0) give(i, 0);
+  }
+  // The standard slots, the longer patterns first so that "D-MTR" does not take a frame layer.
+  const std::pair<int, const char*> slots[] = {{6010, "D-MTR-FRAM"}, {6510, "D-MTR-TXT"}, {4500, "D-STR-DIM"}, {6000, "D-MTR"}};
+  for (const auto& [slot, part] : slots) {
+    if (taken.count(slot) != 0) continue;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (!numbers[i] && entries[i].name.find(part) != std::string::npos) {
+        give(i, slot);
+        break;
+      }
+    }
+  }
+  int next = 1;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (numbers[i]) continue;
+    while (taken.count(next) != 0) ++next;
+    give(i, next);
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const LayerEntry& entry = entries[i];
+    Layer layer = entry.data ? entry.data->layer : Layer{};
+    if (!entry.data || !entry.data->nameDiffers) layer.name = entry.name;
+    if (!entry.data || entry.data->listed) drawing.layers[*numbers[i]] = layer;
+    content.layers[*numbers[i]] = *entry.record;
+    content.context.layerNumbers[entry.name] = *numbers[i];
+    content.context.layerNames[*numbers[i]] = entry.name;
+    content.context.layerColors[entry.name] = entry.color;
+  }
+}
+
+// A GROUP object of the file, as far as the model needs it.
+struct GroupObject {
+  std::size_t object = 0;  // index in Content::objects
+  std::uint64_t handle = 0;
+  std::vector<std::uint64_t> members;  // the 340 list: entities that exist
+  std::optional<GroupData> data;
+  bool structured = false;  // members as the suite wrote them, groups included
+  std::uint64_t parent = 0;  // the group that holds it, for a structured nesting
+  bool created = false;      // made in the drawing
+  bool modelled = false;
+};
+
+class DxfReader {
+ public:
+  DxfReader(const std::string& source, const WarningSink& warn) : source_(source), warn_(warn) {}
+
+  Drawing read(std::string bytes);
+
+ private:
+  void readSections();
+  void checkHandles();
+  void readLayers();
+  void readSettings();
+  void readGroupObjects();
+  void readEntities();
+  void finishGroups();
+  void warnAt(std::size_t line, const std::string& what) const {
+    warn_(source_ + ": line " + std::to_string(line) + ": " + what);
+  }
+  // Makes the group in the drawing (and the groups that hold it) if not made yet.
+  Handle ensureGroup(std::uint64_t handle, int depth = 0);
+  RecordStream entityStream(TagReader& reader) const;
+
+  const std::string& source_;
+  const WarningSink& warn_;
+  std::shared_ptr<Content> content_ = std::make_shared<Content>();
+  Drawing drawing_;
+  std::string_view text_;
+  std::size_t entitiesOffset_ = std::string_view::npos;  // the ENTITIES section, read last
+  std::size_t entitiesLine_ = 0;
+  std::uint64_t nextHandle_ = 1;
+
+  std::vector<GroupObject> groups_;
+  std::unordered_map<std::uint64_t, std::size_t> groupIndex_;     // GROUP handle -> groups_
+  std::unordered_map<std::uint64_t, std::uint64_t> memberOf_;     // entity handle -> its group
+  std::map<int, std::size_t> unknown_;  // group codes outside DXF's ranges, first line
+};
+
+void DxfReader::readSections() {
+  const SectionSplit split = splitSections(text_, source_, *content_);
+  entitiesOffset_ = split.entitiesOffset;
+  entitiesLine_ = split.entitiesLine;
+  unknown_.insert(split.unknownCodes.begin(), split.unknownCodes.end());
+}
+
+RecordStream DxfReader::entityStream(TagReader& reader) const {
+  return RecordStream(reader, text_, "ENTITIES", 0, entitiesLine_ - 4);  // its SECTION tag
+}
+
+Drawing DxfReader::read(std::string bytes) {
+  if (bytes.compare(0, kBinarySentinel.size(), kBinarySentinel) == 0) {
+    throw DrawingFileError(source_ + ": a binary DXF file; only DXF text files can be read");
+  }
+  const Encoding encoding = scanHeader(bytes, source_);
+  Content& c = *content_;
+  c.source = source_;
+  c.version = encoding.version.empty() ? "AC1009" : encoding.version;
+  c.text = std::make_shared<const std::string>(decoded(std::move(bytes), encoding, source_));
+  text_ = *c.text;
+  readSections();
+  for (const auto& [code, line] : unknown_) {
+    warnAt(line, "group code " + std::to_string(code) + " is not one of DXF's; it is kept as it stands");
+  }
+  // Files without subclass markers (R12 and older), and newer ones with neither block
+  // records nor objects (as small writers make them), are brought to the form written.
+  c.context.legacy = c.version < "AC1012" || (c.table("BLOCK_RECORD") == nullptr && c.objects.empty());
+  checkHandles();
+  if (c.context.legacy) upgradeLegacy(c, nextHandle_, warn_);
+  readLayers();
+  readSettings();
+  readGroupObjects();
+  readEntities();
+  finishGroups();
+  drawing_.reserveHandles(static_cast<Handle>(c.highestHandle));
+  drawing_.foreign = content_;
+  return std::move(drawing_);
+}
+
+void DxfReader::checkHandles() {
+  Content& c = *content_;
+  std::vector<std::pair<std::uint64_t, std::size_t>> handles;  // handle and line
+  auto note = [&](const Record& r) {
+    if (r.handle != 0) handles.emplace_back(r.handle, r.line);
+  };
+  for (const Table& t : c.tables) {
+    note(t.head);
+    for (const Record& r : t.entries) note(r);
+  }
+  for (const Block& b : c.blocks) {
+    note(b.begin);
+    for (const Record& r : b.entities) note(r);
+    note(b.end);
+  }
+  for (const Record& r : c.objects) note(r);
+  if (entitiesOffset_ != std::string_view::npos) {
+    TagReader reader(text_, source_);
+    reader.seek(entitiesOffset_, entitiesLine_);
+    RecordStream records = entityStream(reader);
+    Record r;
+    while (records.next(r)) note(r);
+  }
+  std::sort(handles.begin(), handles.end());
+  for (std::size_t i = 1; i < handles.size(); ++i) {
+    if (handles[i].first == handles[i - 1].first) {
+      throw DrawingFileError(source_ + ": line " + std::to_string(std::max(handles[i].second, handles[i - 1].second)) +
+                             ": handle " + handleText(handles[i].first) + " is used twice (also at line " +
+                             std::to_string(std::min(handles[i].second, handles[i - 1].second)) + ")");
+    }
+  }
+  std::uint64_t highest = handles.empty() ? 0 : handles.back().first;
+  if (highest > kMaxModelHandle) {
+    throw DrawingFileError(source_ + ": handle " + handleText(highest) + " is above " + handleText(kMaxModelHandle) +
+                           ", the largest handle this program keeps");
+  }
+  c.highestHandle = std::max(c.highestHandle, highest);
+  nextHandle_ = c.highestHandle + 1;
+}
+
+void DxfReader::readLayers() {
+  Content& c = *content_;
+  std::vector<LayerEntry> entries;
+  if (const Table* layers = c.table("LAYER")) {
+    for (const Record& r : layers->entries) {
+      RecordTags tags = splitRecord(r.text, r.line, source_);
+      TagReader reader(r.text, source_, r.line);
+      LayerEntry entry{&r, std::string(recordValue(r, 2)), colorOfIndex(7), std::nullopt};
+      bool trueColor = false;
+      for (const Tag& tag : tags.own) {
+        if (tag.code == 420) {
+          entry.color = colorOfTrueValue(reader.integer(tag));
+          trueColor = true;
+        }
+      }
+      for (const Tag& tag : tags.own) {
+        if (tag.code == 62 && !trueColor) entry.color = colorOfIndex(static_cast<int>(std::abs(reader.integer(tag))));
+      }
+      if (!tags.ours.empty()) {
+        try {
+          ExtendedData data(tags.ours, reader);
+          entry.data = readLayerData(data);
+        } catch (const ExtendedDataError& e) {
+          warnAt(tags.oursLine, "the suite's values of layer \"" + entry.name + "\" are not usable (" + e.what() + ")");
+        }
+      }
+      entries.push_back(std::move(entry));
+    }
+  }
+  numberLayers(entries, c, drawing_, [&](const std::string& what) { warn_(source_ + ": " + what); });
+}
+
+void DxfReader::readSettings() {
+  Content& c = *content_;
+  bool found = false;
+  for (const Record& r : c.objects) {
+    if (r.type != "XRECORD") continue;
+    RecordTags tags = splitRecord(r.text, r.line, source_);
+    if (tags.ours.empty()) continue;
+    TagReader reader(r.text, source_, r.line);
+    ExtendedData data(tags.ours, reader);
+    try {
+      Drawing settings;
+      readDrawingData(data, settings);
+      drawing_.hostVersion = settings.hostVersion;
+      drawing_.scaleA = settings.scaleA;
+      drawing_.scaleB = settings.scaleB;
+      drawing_.modal = settings.modal;
+      found = true;
+    } catch (const ExtendedDataError& e) {
+      warnAt(tags.oursLine, std::string("the suite's settings of the drawing are not usable (") + e.what() + ")");
+    }
+    break;
+  }
+  if (!found) {
+    // A drawing of another program: its dimension scale is the usual place of the
+    // drawing's scale; its current layer is the modal one.
+    for (const Record& r : c.header) {
+      if (r.type == "$DIMSCALE") {
+        TagReader reader(r.text, source_, r.line);
+        Tag tag;
+        while (reader.next(tag)) {
+          if (tag.code != 40) continue;
+          const double value = reader.real(tag);
+          if (value >= 1 && value <= 1e6 && value == std::floor(value)) {
+            drawing_.scaleA = static_cast<std::int32_t>(value);
+          }
+        }
+      }
+      if (r.type == "$CLAYER") {
+        const auto layer = c.context.layerNumbers.find(std::string(recordValue(r, 8)));
+        if (layer != c.context.layerNumbers.end()) drawing_.modal.layer = layer->second;
+      }
+    }
+  }
+  c.context.scale = drawingScale(drawing_) > 0 ? drawingScale(drawing_) : 1;
+}
+
+void DxfReader::readGroupObjects() {
+  Content& c = *content_;
+  for (std::size_t i = 0; i < c.objects.size(); ++i) {
+    const Record& r = c.objects[i];
+    if (r.type != "GROUP") continue;
+    GroupObject group;
+    group.object = i;
+    // A group without a handle (code 5) cannot be named by anything else in the file;
+    // it takes a new one, as an entity without a handle does.
+    group.handle = r.handle != 0 ? r.handle : nextHandle_++;
+    RecordTags tags = splitRecord(r.text, r.line, source_);
+    TagReader reader(r.text, source_, r.line);
+    for (const Tag& tag : tags.own) {
+      if (tag.code == 340) group.members.push_back(reader.handle(tag));
+    }
+    if (!tags.ours.empty()) {
+      try {
+        ExtendedData data(tags.ours, reader);
+        group.data = readGroupData(data, [&](const std::string& what) { warn_(source_ + ": " + what); });
+      } catch (const ExtendedDataError& e) {
+        warnAt(tags.oursLine, std::string("the suite's values of a group are not usable (") + e.what() + ")");
+      }
+    }
+    groupIndex_[group.handle] = groups_.size();
+    groups_.push_back(std::move(group));
+  }
+  // Members the suite listed as groups nest; the rest of a group's members are its
+  // entities. A nesting that does not fit the member lists is read flat.
+  for (GroupObject& group : groups_) {
+    if (!group.data || group.data->members.empty()) continue;
+    std::vector<std::uint64_t> leaves;
+    bool fits = true;
+    std::vector<std::uint64_t> stack(group.data->members.rbegin(), group.data->members.rend());
+    std::size_t steps = 0;
+    while (!stack.empty() && fits) {
+      const std::uint64_t h = stack.back();
+      stack.pop_back();
+      if (++steps > groups_.size() + group.members.size() + 1) fits = false;  // a cycle
+      const auto inner = groupIndex_.find(h);
+      if (inner == groupIndex_.end()) {
+        leaves.push_back(h);
+      } else if (inner->second < groups_.size() && &groups_[inner->second] != &group) {
+        const GroupObject& g = groups_[inner->second];
+        if (g.data && !g.data->members.empty()) {
+          stack.insert(stack.end(), g.data->members.rbegin(), g.data->members.rend());
+        } else {
+          stack.insert(stack.end(), g.members.rbegin(), g.members.rend());
+        }
+      } else {
+        fits = false;
+      }
+    }
+    std::vector<std::uint64_t> own = group.members;
+    std::sort(leaves.begin(), leaves.end());
+    std::sort(own.begin(), own.end());
+    group.structured = fits && leaves == own;
+  }
+  for (GroupObject& group : groups_) {
+    if (!group.structured) continue;
+    for (std::uint64_t member : group.data->members) {
+      const auto inner = groupIndex_.find(member);
+      if (inner == groupIndex_.end()) continue;
+      if (groups_[inner->second].parent == 0) groups_[inner->second].parent = group.handle;
+    }
+  }
+  // Every entity to the innermost group that lists it; an entity in two groups of
+  // another program stays in the first one in the model and in both in the file.
+  for (const GroupObject& group : groups_) {
+    if (group.structured) {
+      for (std::uint64_t member : group.data->members) {
+        if (groupIndex_.count(member) == 0) memberOf_.emplace(member, group.handle);
+      }
+    }
+  }
+  for (const GroupObject& group : groups_) {
+    if (group.structured) continue;
+    for (std::uint64_t member : group.members) memberOf_.emplace(member, group.handle);
+  }
+}
+
+Handle DxfReader::ensureGroup(std::uint64_t handle, int depth) {
+  GroupObject& group = groups_[groupIndex_.at(handle)];
+  if (group.created) return static_cast<Handle>(handle);
+  if (depth > kMaxGroupDepth) {
+    throw DrawingFileError(source_ + ": line " + std::to_string(content_->objects[group.object].line) +
+                           ": groups are nested deeper than " + std::to_string(kMaxGroupDepth) + " levels");
+  }
+  Entity entity;
+  entity.handle = static_cast<Handle>(handle);
+  entity.pen = group.data ? group.data->pen : drawing_.modal.pen;
+  entity.layer = group.data ? group.data->layer : drawing_.modal.layer;
+  Group shape;
+  if (group.data) shape.attributes = group.data->attributes;
+  entity.shape = std::move(shape);
+  group.created = true;
+  group.modelled = true;
+  if (group.parent != 0) {
+    drawing_.addToGroup(ensureGroup(group.parent, depth + 1), std::move(entity));
+  } else {
+    drawing_.add(std::move(entity));
+  }
+  return static_cast<Handle>(handle);
+}
+
+void DxfReader::readEntities() {
+  if (entitiesOffset_ == std::string_view::npos) return;
+  Content& c = *content_;
+  TagReader reader(text_, source_);
+  reader.seek(entitiesOffset_, entitiesLine_);
+  RecordStream records = entityStream(reader);
+  Record r;
+  std::vector<Record> carried;
+  while (records.next(r)) {
+    std::vector<Entity> entities;
+    if (isModelledType(r.type)) {
+      entities = readEntity(r.text, r.line, c.context, source_, [&](const std::string& what) { warnAt(r.line, what); });
+    }
+    if (entities.empty()) {
+      if (c.context.legacy) {
+        auto upgraded = upgradeEntity(c, r, nextHandle_, warn_);
+        if (!upgraded) continue;
+        r = std::move(*upgraded);
+      }
+      c.order.push_back(Place{static_cast<std::uint32_t>(carried.size()), true});
+      ++c.carriedCounts[r.type + " entities"];
+      carried.push_back(std::move(r));
+      continue;
+    }
+    Source source;
+    source.offset = static_cast<std::uint64_t>(r.text.data() - c.text->data());
+    source.length = static_cast<std::uint32_t>(r.text.size());
+    source.line = static_cast<std::uint32_t>(r.line);
+    const auto group = memberOf_.find(r.handle);
+    const Handle parent = group == memberOf_.end() ? 0 : ensureGroup(group->second);
+    std::vector<Handle> pieces;
+    for (Entity& e : entities) {
+      e.handle = static_cast<Handle>(pieces.empty() && r.handle != 0 ? r.handle : nextHandle_++);
+      source.digest = piecesDigest(source.digest, entityDigest(e));
+      const Handle handle = parent == 0 ? drawing_.add(std::move(e)) : drawing_.addToGroup(parent, std::move(e));
+      c.order.push_back(Place{static_cast<std::uint32_t>(handle), false});
+      pieces.push_back(handle);
+    }
+    source.handle = pieces.front();
+    if (pieces.size() > 1) c.pieces[pieces.front()] = std::vector<Handle>(pieces.begin() + 1, pieces.end());
+    c.sources.push_back(source);
+    if (r.type == "DIMENSION" || r.type == "INSERT") {
+      const std::string block(recordValue(r, 2));
+      if (!block.empty()) c.ownedBlocks[block] = source.handle;
+    }
+  }
+  c.entities = std::move(carried);
+  c.highestHandle = std::max<std::uint64_t>(c.highestHandle, nextHandle_ - 1);
+  std::sort(c.sources.begin(), c.sources.end(), [](const Source& a, const Source& b) { return a.handle < b.handle; });
+}
+
+void DxfReader::finishGroups() {
+  Content& c = *content_;
+  std::unordered_set<std::uint64_t> carried;
+  for (const Record& r : c.entities) carried.insert(r.handle);
+  auto exists = [&](std::uint64_t h) {
+    return (h <= kMaxModelHandle && drawing_.contains(static_cast<Handle>(h))) || carried.count(h) != 0;
+  };
+  std::vector<bool> keep(c.objects.size(), true);
+  for (GroupObject& group : groups_) {
+    const Record& record = c.objects[group.object];
+    // Members that no entity has are left out, with a warning.
+    std::vector<std::uint64_t> members;
+    for (std::uint64_t member : group.members) {
+      if (exists(member)) {
+        members.push_back(member);
+      } else {
+        warnAt(record.line, "group " + handleText(group.handle) + " names handle " + handleText(member) +
+                                ", which no entity of the drawing has; it is left out of the group");
+      }
+    }
+    if (!group.created && group.data) ensureGroup(group.handle);
+    if (!group.created) {
+      ++c.carriedCounts["groups of other entities"];
+      continue;  // only entities the model does not hold: carried as it is
+    }
+    keep[group.object] = false;
+    // The members in the order the file gives them: the suite's order when it nests,
+    // else the member list's, each polyline followed by its arcs.
+    const std::vector<std::uint64_t>& order = group.structured ? group.data->members : members;
+    std::vector<Handle> wanted;
+    for (std::uint64_t member : order) {
+      if (member > kMaxModelHandle) continue;
+      const Handle h = static_cast<Handle>(member);
+      if (!drawing_.contains(h) || drawing_.parentOf(h) != static_cast<Handle>(group.handle)) continue;
+      wanted.push_back(h);
+      if (const auto more = c.pieces.find(h); more != c.pieces.end()) {
+        wanted.insert(wanted.end(), more->second.begin(), more->second.end());
+      }
+    }
+    auto& current = std::get<Group>(drawing_.at(static_cast<Handle>(group.handle)).shape).members;
+    for (Handle h : current) {
+      if (std::find(wanted.begin(), wanted.end(), h) == wanted.end()) wanted.push_back(h);
+    }
+    current = wanted;
+    GroupSource source;
+    source.record = record;
+    source.members = members;
+    c.groups[static_cast<Handle>(group.handle)] = std::move(source);
+  }
+  // The group dictionary's names of the groups.
+  for (const Record& r : c.objects) {
+    if (r.type != "DICTIONARY") continue;
+    TagReader reader(r.text, source_, r.line);
+    Tag tag;
+    std::string name;
+    while (reader.next(tag)) {
+      if (tag.code == 3) name = std::string(tag.value);
+      if (tag.code == 350 || tag.code == 360) {
+        const auto h = parseHandle(tag.value);
+        if (h && *h <= kMaxModelHandle) {
+          const auto group = c.groups.find(static_cast<Handle>(*h));
+          if (group != c.groups.end()) group->second.name = name;
+        }
+      }
+    }
+  }
+  std::vector<Record> objects;
+  for (std::size_t i = 0; i < c.objects.size(); ++i) {
+    if (keep[i]) objects.push_back(std::move(c.objects[i]));
+  }
+  c.objects = std::move(objects);
+}
+}  // namespace
+
+bool looksLikeDxf(std::string_view start) {
+  if (start.substr(0, 3) == "\xEF\xBB\xBF") start.remove_prefix(3);
+  if (start.substr(0, kBinarySentinel.size()) == kBinarySentinel) return true;
+  while (!start.empty() && (start.front() == ' ' || start.front() == '\t' || start.front() == '\r' || start.front() == '\n')) {
+    start.remove_prefix(1);
+  }
+  if (start.empty() || start.front() == '{') return false;
+  std::size_t digits = 0;
+  while (digits < start.size() && start[digits] >= '0' && start[digits] <= '9') ++digits;
+  return digits > 0 && digits <= 3 && digits < start.size() && (start[digits] == '\n' || start[digits] == '\r' || start[digits] == ' ');
+}
+
+Drawing readDxf(std::string bytes, const std::string& source, const DrawingWarning& warn) {
+  const WarningSink sink = warn ? WarningSink(warn) : WarningSink([](const std::string&) {});
+  return DxfReader(source, sink).read(std::move(bytes));
+}
+
+}  // namespace cad

@@ -1,0 +1,219 @@
+#include "common/files/native/json_field_reader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "common/drawing/number_bounds.h"
+#include "common/text/excerpt.h"
+
+namespace cad {
+
+namespace {
+
+constexpr std::int64_t kInt16Min = std::numeric_limits<std::int16_t>::min();
+constexpr std::int64_t kInt16Max = std::numeric_limits<std::int16_t>::max();
+constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+
+}  // namespace
+
+std::string FieldPath::text() const {
+  std::string out;
+  for (const Part& p : parts_) {
+    if (p.key != nullptr) {
+      if (!out.empty()) out += '.';
+      out += p.key;
+    } else {
+      out += "[" + std::to_string(p.index) + "]";
+    }
+  }
+  return out;
+}
+
+std::string FieldPath::with(const std::string& key) const {
+  const std::string base = text();
+  return base.empty() ? key : base + "." + key;
+}
+
+void JsonFieldReader::fail(const std::string& path, const std::string& message) const {
+  throw DrawingFileError(in_.sourceName() + ": " + (path.empty() ? "" : path + ": ") + message);
+}
+
+void JsonFieldReader::failHere(const std::string& message) const {
+  const std::string path = path_.text();
+  if (path.empty()) in_.errorAtToken(message);
+  fail(path, message);
+}
+
+std::string JsonFieldReader::found() {
+  switch (in_.peek()) {
+    case JsonKind::Object: return "an object";
+    case JsonKind::List: return "a list";
+    case JsonKind::Text: {
+      std::string t;
+      in_.text(t);
+      return "the text \"" + excerpt(t) + "\"";
+    }
+    case JsonKind::Number: return "the number " + excerpt(in_.number());
+    case JsonKind::True:
+    case JsonKind::False: return in_.boolean() ? "true" : "false";
+    case JsonKind::Null:
+      in_.syntaxError("null stands for no value, and every field here needs one");
+    default: in_.syntaxError("expected a value");
+  }
+}
+
+std::string& JsonFieldReader::key() {
+  if (in_.peek() != JsonKind::Text) in_.syntaxError("expected a field name in quotes");
+  in_.text(key_);
+  in_.expect(':', "':' after a field name");
+  return key_;
+}
+
+// The order of magnitude of the first non-zero digit tells the two apart.
+bool tooSmallToHold(std::string_view written) {
+  std::size_t i = written[0] == '-' ? 1 : 0;
+  long first = -1;  // the place of the first non-zero digit among all digits
+  long beforePoint = -1;
+  long place = 0;
+  for (; i < written.size() && written[i] != 'e' && written[i] != 'E'; ++i) {
+    if (written[i] == '.') {
+      beforePoint = place;
+      continue;
+    }
+    if (first < 0 && written[i] != '0') first = place;
+    ++place;
+  }
+  if (beforePoint < 0) beforePoint = place;
+  long exponent = 0;
+  if (i < written.size()) {
+    const std::string_view e = written.substr(i + 1);
+    for (char c : e.substr(e[0] == '-' || e[0] == '+' ? 1 : 0)) {
+      exponent = std::min(exponent * 10 + (c - '0'), 100000L);
+    }
+    if (e[0] == '-') exponent = -exponent;
+  }
+  return first < 0 || beforePoint - 1 - first + exponent < 0;
+}
+
+double JsonFieldReader::number(bool bounded) {
+  if (in_.peek() != JsonKind::Number) failHere("expected a number, found " + found());
+  const std::string_view written = in_.number();
+  double value = 0;
+  const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    if (!tooSmallToHold(written)) {
+      in_.errorAtToken("the number " + excerpt(written) + " is too large for this program");
+    }
+    value = written[0] == '-' ? -0.0 : 0.0;
+  }
+  if (bounded && !withinDrawingBounds(value)) {
+    failHere("expected a number from -1e12 to 1e12, found " + excerpt(written));
+  }
+  return value;
+}
+
+std::int64_t JsonFieldReader::integer(std::int64_t min, std::int64_t max) {
+  if (in_.peek() != JsonKind::Number) failHere("expected an integer, found " + found());
+  const std::string_view written = in_.number();
+  if (written.find_first_of(".eE") != std::string_view::npos) {
+    failHere("expected an integer, found the number " + excerpt(written));
+  }
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), value);
+  if (error != std::errc{} || value < min || value > max) {
+    failHere("expected an integer from " + std::to_string(min) + " to " + std::to_string(max) +
+             ", found " + excerpt(written));
+  }
+  return value;
+}
+
+std::string JsonFieldReader::text() {
+  if (in_.peek() != JsonKind::Text) failHere("expected a text, found " + found());
+  std::string out;
+  in_.text(out);
+  return out;
+}
+
+bool JsonFieldReader::boolean() {
+  const JsonKind kind = in_.peek();
+  if (kind != JsonKind::True && kind != JsonKind::False) {
+    failHere("expected true or false, found " + found());
+  }
+  return in_.boolean();
+}
+
+// Lists of a fixed length read every item before the count is checked, so that the
+// message names the list, not its extra item.
+Point JsonFieldReader::point() {
+  Point p;
+  int count = 0;
+  list("a point [x, y]", [&](std::size_t index) {
+    const double v = number();
+    if (index == 0) p.x = v;
+    if (index == 1) p.y = v;
+    ++count;
+  });
+  if (count != 2) failHere("expected a point [x, y], found a list");
+  return p;
+}
+
+void JsonFieldReader::points(std::vector<Point>& out) {
+  out.clear();
+  list("a list", [&](std::size_t) { out.push_back(point()); });
+}
+
+int JsonFieldReader::size(std::array<double, 4>& out) {
+  const char* what = "a text size [width, height] or [width, height, extra1, extra2]";
+  int count = 0;
+  list(what, [&](std::size_t index) {
+    const double v = number();
+    if (index < 4) out[index] = v;
+    ++count;
+  });
+  if (count != 2 && count != 4) failHere(std::string("expected ") + what + ", found a list");
+  return count;
+}
+
+PenFields JsonFieldReader::pen(Pen& pen) {
+  PenFields given;
+  object("an object", [&](const std::string& name) {
+    if (name == "color") {
+      at("color", [&] {
+        int count = 0;
+        list("a colour [red, green, blue]", [&](std::size_t index) {
+          const int c = static_cast<int>(integer(0, 255));
+          if (index == 0) pen.color.red = c;
+          if (index == 1) pen.color.green = c;
+          if (index == 2) pen.color.blue = c;
+          ++count;
+        });
+        if (count != 3) failHere("expected a colour [red, green, blue], found a list");
+      });
+      given.color = true;
+    } else if (name == "width") {
+      pen.width = static_cast<int>(at("width", [&] { return integer(kInt16Min, kInt16Max); }));
+      given.width = true;
+    } else if (name == "style") {
+      pen.style = static_cast<int>(at("style", [&] { return integer(kInt16Min, kInt16Max); }));
+      given.style = true;
+    } else {
+      unknownField(name);
+    }
+  });
+  return given;
+}
+
+void JsonFieldReader::scale(std::int32_t& a, std::int32_t& b) {
+  int count = 0;
+  list("a scale pair [a, b]", [&](std::size_t index) {
+    const auto v = static_cast<std::int32_t>(integer(kInt32Min, kInt32Max));
+    if (index == 0) a = v;
+    if (index == 1) b = v;
+    ++count;
+  });
+  if (count != 2) failHere("expected a scale pair [a, b]");
+}
+
+}  // namespace cad

@@ -1,0 +1,141 @@
+// The typed values of a JSON file, read at their place in it: objects, lists, numbers
+// within the drawing's bounds, integers in a range, texts, points, text sizes and pens.
+// A value of the wrong kind is refused where it starts, its field named by its path:
+// "entities[3].radius: expected a number, found the text "big"".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "common/drawing/entity.h"
+#include "common/drawing/drawing_file_error.h"
+#include "common/files/native/json_scanner.h"
+
+namespace cad {
+
+// Where in the file a value stands ("entities[3].members[0].p1"), kept as parts (keys
+// must outlive it) and spelt out only for a message.
+class FieldPath {
+ public:
+  void push(const char* key) { parts_.push_back({key, 0}); }
+  void push(std::size_t index) { parts_.push_back({nullptr, index}); }
+  void pop() { parts_.pop_back(); }
+  std::string text() const;
+  // The path of a field of the value here.
+  std::string with(const std::string& key) const;
+
+ private:
+  struct Part {
+    const char* key;  // nullptr: an item of a list
+    std::size_t index;
+  };
+  std::vector<Part> parts_;
+};
+
+// Which fields of a pen a file gave; the others keep those of the default pen.
+struct PenFields {
+  bool color = false;
+  bool width = false;
+  bool style = false;
+};
+
+class JsonFieldReader {
+ public:
+  explicit JsonFieldReader(JsonScanner& in) : in_(in) {}
+
+  JsonScanner& scanner() { return in_; }
+  FieldPath& path() { return path_; }
+
+  // Throws DrawingFileError "<source>: <path>: <message>".
+  [[noreturn]] void fail(const std::string& path, const std::string& message) const;
+  // A fault of the value here; at the top level, where there is no path to name, with
+  // its line and column instead.
+  [[noreturn]] void failHere(const std::string& message) const;
+  [[noreturn]] void unknownField(const std::string& key) const {
+    fail(path_.with(key), "unknown field");
+  }
+  // What stands where a value was wanted: "an object", "the text "..."", "the number 3.0".
+  std::string found();
+
+  // An object: `each(key)` reads the value of every field. `what` names what was wanted.
+  template <class Each>
+  void object(const char* what, Each each);
+  // A list: `each(index)` reads every item, with the index on the path.
+  template <class Each>
+  void list(const char* what, Each each);
+  // `read()` with `key` on the path.
+  template <class Read>
+  decltype(auto) at(const char* key, Read read);
+
+  // A coordinate, size or angle (within the drawing's bounds), or any finite number.
+  double number(bool bounded = true);
+  std::int64_t integer(std::int64_t min, std::int64_t max);
+  std::string text();
+  bool boolean();
+  Point point();
+  void points(std::vector<Point>& out);
+  // [w, h] or [w, h, e1, e2] into `out`; returns how many.
+  int size(std::array<double, 4>& out);
+  // The fields of a pen object given into `pen`.
+  PenFields pen(Pen& pen);
+  // [a, b], two 32-bit integers.
+  void scale(std::int32_t& a, std::int32_t& b);
+
+ private:
+  std::string& key();
+
+  JsonScanner& in_;
+  FieldPath path_;
+  std::string key_;
+};
+
+// Whether a well-formed JSON number that does not fit a double is too small for one
+// (it then reads as 0) rather than too large.
+bool tooSmallToHold(std::string_view written);
+
+template <class Each>
+void JsonFieldReader::object(const char* what, Each each) {
+  if (in_.peek() != JsonKind::Object) {
+    failHere(std::string("expected ") + what + ", found " + found());
+  }
+  in_.take('{');
+  if (in_.take('}')) return;
+  do {
+    each(static_cast<const std::string&>(key()));
+  } while (in_.take(','));
+  in_.expect('}', "',' or '}' after a field");
+}
+
+template <class Each>
+void JsonFieldReader::list(const char* what, Each each) {
+  if (in_.peek() != JsonKind::List)
+    failHere(std::string("expected ") + what + ", found " + found());
+  in_.take('[');
+  if (in_.take(']')) return;
+  std::size_t index = 0;
+  do {
+    path_.push(index);
+    each(index++);
+    path_.pop();
+  } while (in_.take(','));
+  in_.expect(']', "',' or ']' after an item of a list");
+}
+
+template <class Read>
+decltype(auto) JsonFieldReader::at(const char* key, Read read) {
+  path_.push(key);
+  if constexpr (std::is_void_v<decltype(read())>) {
+    read();
+    path_.pop();
+  } else {
+    auto value = read();
+    path_.pop();
+    return value;
+  }
+}
+
+}  // namespace cad

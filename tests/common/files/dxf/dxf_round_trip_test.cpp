@@ -1,0 +1,88 @@
+// DXF written and read back: the same drawing; a DXF drawing written again unchanged
+// is the same text; what a program changes is what changes.
+#include <gtest/gtest.h>
+
+#include "common/files/dxf/dxf_code_page.h"
+#include "dxf_test_support.h"
+#include "tests/support/sample_drawing.h"
+
+namespace cad {
+namespace {
+
+using test::dxfTextOf;
+using test::jsonOf;
+using test::readDxfText;
+
+TEST(DxfRoundTrip, NativeToDxfToNativeIsTheSameDrawing) {
+  const Drawing sample = test::sampleDrawing();
+  for (auto version : {DxfWriteOptions::Version::kR2013, DxfWriteOptions::Version::kR2000}) {
+    std::vector<std::string> warnings;
+    const Drawing back = readDxfText(dxfTextOf(sample, {version}), &warnings);
+    EXPECT_EQ(jsonOf(sample), jsonOf(back));
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+  }
+}
+
+TEST(DxfRoundTrip, R2000IsWrittenInCp932) {
+  Drawing d;
+  d.add({0, 0, Pen{}, FixedText{"面積 ㎡ ①", {0, 0}, 0, 0, {}}});
+  const std::string text = dxfTextOf(d, {DxfWriteOptions::Version::kR2000});
+  EXPECT_NE(std::string::npos, text.find("AC1015"));
+  EXPECT_NE(std::string::npos, text.find("ANSI_932"));
+  EXPECT_NE(std::string::npos, text.find(dxf::fromUtf8("面積 ㎡ ①", dxf::kCp932)));
+  EXPECT_EQ(std::string::npos, text.find("面積"));
+  EXPECT_EQ("面積 ㎡ ①", std::get<FixedText>(readDxfText(text).at(1).shape).text);
+}
+
+TEST(DxfRoundTrip, TextsCp932CannotHoldFailTheR2000WriteNamingThem) {
+  Drawing d;
+  d.add({7, 0, Pen{}, FixedText{"𠮷野家", {0, 0}, 0, 0, {}}});
+  try {
+    dxfTextOf(d, {DxfWriteOptions::Version::kR2000});
+    FAIL() << "no error";
+  } catch (const DrawingFileError& e) {
+    EXPECT_STREQ("the fixedText with handle 7: the text \"𠮷野家\" has \"𠮷\", which code page CP932 cannot hold",
+                 e.what());
+  }
+  EXPECT_NO_THROW(dxfTextOf(d));  // R2013 is UTF-8 and holds everything
+}
+
+TEST(DxfRoundTrip, ADxfDrawingWrittenAgainIsTheSameText) {
+  const std::string first = dxfTextOf(test::sampleDrawing());
+  EXPECT_EQ(first, dxfTextOf(readDxfText(first)));
+}
+
+TEST(DxfRoundTrip, WhatTheProgramChangedIsWrittenAnewAndTheRestAsItWas) {
+  const std::string first = dxfTextOf(test::sampleDrawing());
+  Drawing d = readDxfText(first);
+  std::get<Line>(d.at(1).shape).p2 = {7, 8};
+  d.remove(9);
+  d.add({0, 0, Pen{}, Circle{{1, 2}, 3}});
+  const Drawing back = readDxfText(dxfTextOf(d));
+  EXPECT_EQ(jsonOf(d), jsonOf(back));
+}
+
+}  // namespace
+}  // namespace cad
+
+namespace cad {
+namespace {
+
+// A file of a newer version with no tables or objects (as small writers make them) gets
+// the block records and dictionaries of a full file, its INSERT carried in the newer form.
+TEST(DxfRoundTrip, AFileWithoutTablesIsCompletedWhenWritten) {
+  const std::string text = test::dxfWithEntities(
+      {{0, "LINE"}, {5, "2A"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"},
+       {0, "INSERT"}, {5, "2B"}, {8, "0"}, {2, "B"}, {10, "5"}, {20, "5"}},
+      "AC1015");
+  const std::string out = test::dxfTextOf(test::readDxfText(text));
+  EXPECT_NE(std::string::npos, out.find("BLOCK_RECORD\n  5\n"));
+  EXPECT_NE(std::string::npos, out.find("ACAD_GROUP"));
+  EXPECT_NE(std::string::npos, out.find("INSERT\n  5\n2B\n330\n"));
+  EXPECT_NE(std::string::npos, out.find("AcDbBlockReference\n  2\nB\n 10\n5\n"));
+  const Drawing back = test::readDxfText(out);
+  EXPECT_EQ((Line{{0, 0}, {1, 0}}), std::get<Line>(back.at(0x2A).shape));
+}
+
+}  // namespace
+}  // namespace cad

@@ -1,0 +1,167 @@
+// The streaming reader: fields in any order, repeated keys, escapes, places of errors
+// deep into large files, excerpts of long offending texts, and left-out handles.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "common/files/native/drawing_json.h"
+
+namespace cad {
+namespace {
+
+Drawing fromText(const std::string& text) {
+  std::istringstream in(text);
+  return readDrawing(in, "test.json");
+}
+
+std::string errorOf(const std::string& text) {
+  try {
+    fromText(text);
+  } catch (const DrawingFileError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+const std::string kHeader = R"("format": "civil-drawing", "version": 1)";
+
+std::string withEntities(const std::string& entities) {
+  return "{" + kHeader + R"(, "entities": )" + entities + "}";
+}
+
+// The file may give fields in any order: the kind after the fields of its kind, the
+// modal state after the entities that take its defaults, the format last.
+TEST(DrawingReader, FieldsMayComeInAnyOrder) {
+  const Drawing d = fromText(R"({"entities": [
+      {"radius": 2, "centre": [1, 1], "kind": "circle"},
+      {"at": [0, 0], "text": "a", "kind": "fixedText", "size": [4, 5]},
+      {"members": [{"at": [3, 3], "kind": "mark"}], "kind": "group"}],
+    "modal": {"pen": {"color": [0, 0, 255], "width": 3}, "layer": 9,
+              "fixedTextSize": [1, 2, 7, 8]},
+    "version": 1, "format": "civil-drawing"})");
+  ASSERT_EQ(4u, d.size());
+  const Circle& circle = std::get<Circle>(d.at(1).shape);
+  EXPECT_EQ((Point{1, 1}), circle.centre);
+  EXPECT_EQ(2, circle.radius);
+  EXPECT_EQ((Pen{{0, 0, 255}, 3, 0}), d.at(1).pen);
+  EXPECT_EQ(9, d.at(1).layer);
+  // A short size keeps the extras of the modal size given after it.
+  EXPECT_EQ((TextSize{4, 5, 7, 8}), std::get<FixedText>(d.at(2).shape).size);
+  EXPECT_EQ(3, d.parentOf(4));
+  EXPECT_EQ(9, d.at(4).layer);
+}
+
+// A key given twice counts the last time, for plain fields and lists of entities alike.
+TEST(DrawingReader, ARepeatedKeyCountsTheLastTime) {
+  const Drawing d = fromText(withEntities(R"([
+      {"kind": "group", "members": [{"kind": "mark", "at": [0, 0]}, {"kind": "mark", "at": [1, 1]}],
+       "pen": {"width": 4}, "pen": {"style": 2},
+       "members": [{"kind": "mark", "at": [2, 2], "code": 1}, {"kind": "mark", "at": [2, 2], "code": 3}]},
+      {"kind": "mark", "at": [5, 5], "at": [6, 6]}])"));
+  ASSERT_EQ(4u, d.size());
+  const auto& members = std::get<Group>(d.at(1).shape).members;
+  ASSERT_EQ(2u, members.size());
+  EXPECT_EQ(3, std::get<MarkSymbol>(d.at(members[1]).shape).code);
+  EXPECT_EQ((Pen{{255, 255, 255}, 1, 2}), d.at(1).pen);
+  EXPECT_EQ((Point{6, 6}), std::get<MarkSymbol>(d.at(d.topLevel()[1]).shape).at);
+}
+
+TEST(DrawingReader, TextsTakeEveryJsonEscape) {
+  const Drawing d = fromText(withEntities(
+      R"([{"kind": "fixedText", "at": [0, 0], "text": "\"\\\/\b\f\n\r\t\u0041\u9244\ud83d\ude00\u0000"}])"));
+  EXPECT_EQ(std::string("\"\\/\b\f\n\r\tA鉄\xF0\x9F\x98\x80") + '\0',
+            std::get<FixedText>(d.at(1).shape).text);
+}
+
+TEST(DrawingReader, FaultyTextsAndNumbersNameTheirPlace) {
+  const std::string at = R"({"kind": "fixedText", "at": [0, 0], "text": )";
+  const struct {
+    std::string input;
+    std::string message;
+  } cases[] = {
+      {withEntities("[" + at + R"("a\x"}])"),
+       "line 1, column 102: syntax error: an unknown escape"},
+      {withEntities("[" + at + R"("\ud800"}])"),
+       "line 1, column 101: syntax error: a high surrogate not followed by a low one"},
+      {withEntities("[" + at + R"("\udc00"}])"), "line 1, column 101: syntax error: a lone low"},
+      {withEntities("[" + at + R"("\u12G4"}])"), "line 1, column 101: syntax error: \\u must be"},
+      {withEntities("[" + at + "\"tab\there\"}])"),
+       "line 1, column 104: syntax error: a control character inside a quoted text"},
+      {withEntities("[" + at + "\"cut"), "line 1, column 105: syntax error: a quoted text is not"},
+      {withEntities(R"([{"kind": "mark", "at": [01, 0]}])"),
+       "line 1, column 81: syntax error: expected ',' or ']'"},
+      {withEntities(R"([{"kind": "mark", "at": [-, 0]}])"),
+       "line 1, column 80: syntax error: a malformed number, found \"-, 0]}]}\""},
+      {withEntities(R"([{"kind": "mark", "at": [1., 0]}])"),
+       "line 1, column 80: syntax error: a malformed"},
+      {withEntities(R"([{"kind": "mark", "at": [1, 2],}])"),
+       "line 1, column 86: syntax error: expected a field name in quotes, found \"}]}\""},
+      {withEntities(R"([{"kind": "mark", "at": [1, 2]}] x)"),
+       "line 1, column 88: syntax error: expected ',' or '}' after a field, found \"x}\""},
+      {withEntities("[]}") + " {}",
+       "line 1, column 58: syntax error: expected the end of the file after the drawing, found \"} "
+       "{}\""},
+      {withEntities(R"([{"kind": "mark", "at": [1, 2], "code": null}])"),
+       "line 1, column 95: syntax error: null stands for no value"},
+      {withEntities(R"([{"kind": "mark", "at": [1, 1e999999]}])"),
+       "line 1, column 83: the number 1e999999 is too large for this program"},
+      {withEntities(R"([{"kind": "mark", "at": [1, )" + std::string(1200, '7') + "]}]"),
+       "line 1, column 83: syntax error: a number of more than 1100 characters"},
+  };
+  for (const auto& c : cases) {
+    const std::string message = errorOf(c.input);
+    EXPECT_EQ("test.json: " + c.message, message.substr(0, 11 + c.message.size())) << c.input;
+  }
+}
+
+// Numbers too small for a double read as zero, as JSON readers do.
+TEST(DrawingReader, NumbersTooSmallToHoldReadAsZero) {
+  const Drawing d = fromText(
+      withEntities(R"([{"kind": "mark", "at": [1e-400, -0.0000000000000000000001e-400]}])"));
+  const Point p = std::get<MarkSymbol>(d.at(1).shape).at;
+  EXPECT_EQ(0, p.x);
+  EXPECT_EQ(0, p.y);
+  EXPECT_TRUE(std::signbit(p.y));
+}
+
+// A fault far into a large file is placed exactly, and what it quotes of a long run of
+// text is a short excerpt.
+TEST(DrawingReader, FaultsDeepInLargeFilesArePlacedAndQuotedShort) {
+  std::string lines;
+  for (int i = 0; i < 40000; ++i) {
+    lines += R"({"kind": "line", "p1": [12345.25, 67890.5], "p2": [12346.25, 67891.5]},)"
+             "\n";
+  }
+  const std::string bad =
+      withEntities("[\n" + lines + R"({"kind": "line", "p1": [0, 0], "p2": [0, 0] oops}]]})");
+  EXPECT_EQ(
+      "test.json: line 40002, column 45: syntax error: expected ',' or '}' after a field, "
+      "found \"oops}]]}}\"",
+      errorOf(bad));
+
+  const std::string spaces(5 << 20, ' ');
+  const std::string message = errorOf(spaces + std::string(1 << 20, 'x'));
+  EXPECT_EQ("test.json: line 1, column 5242881: syntax error: expected a value, found \"" +
+                std::string(60, 'x') + "…\"",
+            message);
+  const std::string longText = withEntities(R"([{"kind": "circle", "centre": [0, 0], "radius": ")" +
+                                            std::string(1 << 20, 'y') + "\"}]");
+  EXPECT_EQ("test.json: entities[0].radius: expected a number, found the text \"" +
+                std::string(60, 'y') + "…\"",
+            errorOf(longText));
+}
+
+// Left-out handles go above the largest named one; once that is the largest handle of
+// all, they take the lowest free ones, passing over those named anywhere in the file.
+TEST(DrawingReader, LeftOutHandlesFindFreeOnes) {
+  const Drawing d = fromText(withEntities(R"([
+      {"kind": "mark", "at": [0, 0]},
+      {"kind": "mark", "at": [0, 0], "handle": 2147483647},
+      {"kind": "mark", "at": [0, 0]},
+      {"kind": "mark", "at": [0, 0], "handle": 1}])"));
+  EXPECT_EQ((std::vector<Handle>{2, 2147483647, 3, 1}), d.topLevel());
+}
+
+}  // namespace
+}  // namespace cad
