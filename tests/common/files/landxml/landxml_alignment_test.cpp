@@ -1,6 +1,6 @@
-// Alignments in LandXML: the geometry of the elements built from drawing units, the
-// file checked by xmllint against the LandXML 1.2 schema part, read back element for
-// element, and the faults of files that cannot be drawn, each named.
+// Alignments in LandXML: the file checked by xmllint against the LandXML 1.2 schema
+// part, read back element for element, and the faults of files that cannot be drawn,
+// each named.
 #include "common/files/landxml/landxml_alignment.h"
 
 #include <gtest/gtest.h>
@@ -9,103 +9,15 @@
 
 #include "common/geometry/clothoid_series.h"
 #include "common/geometry/polar.h"
+#include "tests/support/symmetric_curve.h"
 #include "tests/support/xmllint.h"
 
 namespace cad {
 namespace {
 
 const LandXmlStamp kStamp{"2024-05-01", "13:45:00"};
-
-Point Polar(Point p, double angle, double length) {
-  return {PolarX(p.x, angle, length), PolarY(p.y, angle, length)};
-}
-
-// A left-hand curve in drawing units: 100 m of line, a clothoid A = 100 m of 50 m into
-// R = 200 m, 30° of arc, the mirror clothoid and 100 m of line, stations from 1000 m.
-constexpr double kA = 100000;
-constexpr double kL = 50000;
-constexpr double kR = 200000;
-const double kArcMetres = 200 * 30 * 0.017453292519943278;
-
-Alignment SymmetricCurve() {
-  AlignmentBuilder b("IP1");
-  const double tau = ClothoidTau(kA, kL);  // 7.16°
-  const double X = ClothoidX(kA, kL);
-  const double Y = ClothoidY(kA, kL);
-  const double chordAngle = DirectionAngle(0, 0, X, Y);
-  const double chord = std::hypot(X, Y);
-  b.addLine({0, 0}, {100000, 0}, 1000);
-  const Point ka1{100000, 0};
-  b.addClothoid(ka1, 0, kA, kL, true, true, 1100);
-  const Point ke1 = Polar(ka1, chordAngle, chord);
-  const Point centre = Polar(ke1, tau + 90, kR);
-  const Point ke2 = Polar(centre, tau - 90 + 30, kR);
-  b.addArc(centre, kR, ke1, ke2, true, 1150);
-  // The exit clothoid's origin lies on the exit tangent; walked back from there it
-  // bends right and reaches KE2.
-  const double exitHeading = 2 * tau + 30;
-  const Point ka2 = Polar(ke2, exitHeading - chordAngle, chord);
-  b.addClothoid(ka2, exitHeading + 180, kA, kL, false, false, 1150 + kArcMetres);
-  b.addLine(ka2, Polar(ka2, exitHeading, 100000), 1200 + kArcMetres);
-  return b.build();
-}
-
-void ExpectNear(Point expected, Point actual, const char* what) {
-  EXPECT_NEAR(expected.x, actual.x, 1e-9) << what;
-  EXPECT_NEAR(expected.y, actual.y, 1e-9) << what;
-}
-
-TEST(AlignmentBuilder, AClothoidLeavingItsOriginEndsWhereTheSeriesSays) {
-  AlignmentBuilder b("A");
-  b.addClothoid({100000, 0}, 0, kA, kL, true, true, 0);
-  const Alignment built = b.build();
-  const auto& s = std::get<AlignmentSpiral>(built.elements.at(0));
-  const double X = ClothoidX(100, 50);
-  const double Y = ClothoidY(100, 50);
-  ExpectNear({100, 0}, s.start, "start");
-  ExpectNear({100 + X, Y}, s.end, "end");
-  // The tangents meet on the x axis, Y / tan τ before X; τ = 0.125 rad.
-  ExpectNear({100 + X - Y / std::tan(0.125), 0}, s.pi, "PI");
-  EXPECT_TRUE(std::isinf(s.radiusStart));
-  EXPECT_DOUBLE_EQ(200, s.radiusEnd);
-  EXPECT_EQ(50, s.length);
-  EXPECT_EQ(Rotation::Counterclockwise, s.rot);
-}
-
-TEST(AlignmentBuilder, AClothoidWalkedTowardItsOriginStartsAtItsRadius) {
-  AlignmentBuilder b("A");
-  b.addClothoid({0, 0}, 180, kA, kL, false, false, 0);
-  const Alignment built = b.build();
-  const auto& s = std::get<AlignmentSpiral>(built.elements.at(0));
-  // Bending right from the origin toward -x: the far end lies at (-X, +Y).
-  ExpectNear({-ClothoidX(100, 50), ClothoidY(100, 50)}, s.start, "start");
-  ExpectNear({0, 0}, s.end, "end");
-  EXPECT_DOUBLE_EQ(200, s.radiusStart);
-  EXPECT_TRUE(std::isinf(s.radiusEnd));
-  // Walked from the far end toward the origin the road turns left.
-  EXPECT_EQ(Rotation::Counterclockwise, s.rot);
-  const auto placed = PlaceClothoid(s);
-  ASSERT_TRUE(placed.has_value());
-  ExpectNear({0, 0}, placed->origin, "origin");
-  EXPECT_NEAR(180, placed->direction, 1e-9);
-  EXPECT_FALSE(placed->turnsLeft);
-  EXPECT_DOUBLE_EQ(100, placed->parameterA);
-}
-
-TEST(AlignmentBuilder, TheSymmetricCurveJoinsUpAndItsLengthIsTheSum) {
-  const Alignment a = SymmetricCurve();
-  ASSERT_EQ(5u, a.elements.size());
-  EXPECT_EQ(1000, a.staStart);
-  const auto& in = std::get<AlignmentSpiral>(a.elements[1]);
-  const auto& arc = std::get<AlignmentCurve>(a.elements[2]);
-  const auto& out = std::get<AlignmentSpiral>(a.elements[3]);
-  ExpectNear(in.end, arc.start, "KE1");
-  ExpectNear(arc.end, out.start, "KE2");
-  EXPECT_NEAR(30, CurveSweep(arc), 1e-9);
-  EXPECT_EQ(Rotation::Counterclockwise, out.rot);
-  EXPECT_NEAR(300 + kArcMetres, AlignmentLength(a), 1e-9);
-}
-
+using test::kArcMetres;
+using test::SymmetricCurve;
 using testing::Xmllint;
 
 TEST(LandXmlWriting, TheFileIsValidAgainstTheSchemaAndTheSchemaBites) {
