@@ -3,14 +3,18 @@
 #include <cmath>
 
 #include "common/drawing/number_bounds.h"
+#include "common/drawing/units.h"
 #include "common/geometry/clothoid_series.h"
 #include "common/geometry/polar.h"
+#include "common/records/clothoid_group.h"
 
 namespace alignment_import {
 
 namespace {
 
-cad::Point Units(cad::Point metres) { return {metres.x * kUnitsPerMetre, metres.y * kUnitsPerMetre}; }
+cad::Point Units(cad::Point metres) {
+  return {metres.x * cad::kUnitsPerMetre, metres.y * cad::kUnitsPerMetre};
+}
 
 double Direction(cad::Point from, cad::Point to) {
   return cad::DirectionAngle(from.x, from.y, to.x, to.y);
@@ -20,7 +24,7 @@ void DrawCurve(cad::Document& doc, const cad::AlignmentCurve& curve) {
   const cad::Point centre = Units(curve.centre);
   const double from = Direction(curve.centre, curve.start);
   const double to = Direction(curve.centre, curve.end);
-  const double r = curve.radius * kUnitsPerMetre;
+  const double r = curve.radius * cad::kUnitsPerMetre;
   // Arcs run counterclockwise: a clockwise curve is drawn from its end.
   if (curve.rot == cad::Rotation::Counterclockwise) {
     doc.addarc(centre.x, centre.y, r, from, to);
@@ -31,38 +35,27 @@ void DrawCurve(cad::Document& doc, const cad::AlignmentCurve& curve) {
 
 void DrawClothoid(cad::Document& doc, const cad::AlignmentSpiral& spiral) {
   const cad::ClothoidPlacement clothoid = *cad::PlaceClothoid(spiral);
-  std::vector<double> xy;
-  for (const cad::Point& p : ClothoidPoints(clothoid)) {
-    xy.push_back(p.x);
-    xy.push_back(p.y);
-  }
-  const cad::Position polyline =
-      doc.addpolyline2(xy, static_cast<std::int32_t>(xy.size() / 2), 2);
-  doc.selectat(polyline, true);
-  cad::Position group = doc.packs();
   const double radius = clothoid.parameterA * clothoid.parameterA / clothoid.length;
-  group = doc.addgroupattribute(group, "A", clothoid.turnsLeft ? clothoid.parameterA : -clothoid.parameterA);
-  group = doc.addgroupattribute(group, "R", radius);
-  doc.addgroupattribute(group, "L", clothoid.length);
-  doc.selectall(false);
+  cad::writeClothoidGroup(doc, ClothoidPoints(clothoid),
+                          {cad::signedClothoidParameter(clothoid.parameterA, clothoid.turnsLeft),
+                           radius, clothoid.length});
 }
 
 }  // namespace
 
-std::vector<cad::Point> ClothoidPoints(const cad::ClothoidPlacement& clothoid) {
-  const double a = clothoid.turnsLeft ? clothoid.parameterA : -clothoid.parameterA;
-  const cad::Point origin = Units(clothoid.origin);
-  std::vector<cad::Point> points{origin};
+std::vector<double> ClothoidSampleLengths(double length) {
+  std::vector<double> lengths{0};
   for (double s = 1;; ++s) {
-    const double length = s < clothoid.length ? s : clothoid.length;
-    const double x = kUnitsPerMetre * cad::ClothoidX(a, length);
-    const double y = kUnitsPerMetre * cad::ClothoidY(a, length);
-    const double chord = cad::PointDistance(0, 0, x, y);
-    const double angle = clothoid.direction + cad::DirectionAngle(0, 0, x, y);
-    points.push_back({cad::PolarX(origin.x, angle, chord), cad::PolarY(origin.y, angle, chord)});
-    if (length == clothoid.length) break;
+    lengths.push_back(s < length ? s : length);
+    if (lengths.back() == length) break;
   }
-  return points;
+  return lengths;
+}
+
+std::vector<cad::Point> ClothoidPoints(const cad::ClothoidPlacement& clothoid) {
+  const double a = cad::signedClothoidParameter(clothoid.parameterA, clothoid.turnsLeft);
+  return cad::clothoidPoints(a, ClothoidSampleLengths(clothoid.length), Units(clothoid.origin),
+                             clothoid.direction, cad::kUnitsPerMetre);
 }
 
 std::optional<std::string> DrawingFault(const cad::AlignmentElement& element) {
@@ -72,7 +65,7 @@ std::optional<std::string> DrawingFault(const cad::AlignmentElement& element) {
     if (!within(line->start) || !within(line->end)) return beyond;
   } else if (const auto* curve = std::get_if<cad::AlignmentCurve>(&element)) {
     if (!within(curve->start) || !within(curve->centre) || !within(curve->end) ||
-        !cad::withinDrawingBounds(curve->radius * kUnitsPerMetre)) {
+        !cad::withinDrawingBounds(curve->radius * cad::kUnitsPerMetre)) {
       return beyond;
     }
   } else {

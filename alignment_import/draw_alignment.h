@@ -1,6 +1,6 @@
-// Drawing an alignment into the drawing: lines, arcs, and each clothoid as the
-// clothoid group the station tool reads (a spline polyline from the clothoid's origin
-// packed into a group with the attributes "A", "R" and "L" in metres).
+// Drawing an alignment into the drawing: lines, arcs, and each clothoid as a clothoid
+// group (common/records/clothoid_group.h), which the station tool reads. Drawing units
+// are x = easting × kUnitsPerMetre, y = northing × kUnitsPerMetre.
 #pragma once
 
 #include <optional>
@@ -11,11 +11,11 @@
 
 namespace alignment_import {
 
-// Drawing units in one metre: x = easting × 1000, y = northing × 1000.
-inline constexpr double kUnitsPerMetre = 1000;
+// The lengths a clothoid of `length` metres is drawn at: 0, 1, 2 … m from its origin
+// while below its length, then its length (the sampling of the curve setting-out tool).
+std::vector<double> ClothoidSampleLengths(double length);
 
-// The clothoid's points at 0, 1, 2 … m from its origin and at its end, in drawing
-// units (the sampling of the curve setting-out tool).
+// The clothoid's points at those lengths, in drawing units.
 std::vector<cad::Point> ClothoidPoints(const cad::ClothoidPlacement& clothoid);
 
 // At most this many points in one clothoid polyline (a 16-bit count): 32766 m.

@@ -4,12 +4,12 @@
 #include "clothoid/tangent_arcs.h"
 #include "clothoid/width_line.h"
 #include "common/drawing/number_bounds.h"
+#include "common/drawing/units.h"
 
 namespace quellin {
 
 namespace {
 
-constexpr double kUnitsPerMetre = 1000;
 constexpr std::int16_t kSplineKind = 2;
 
 void Mark(cad::Document& doc, const ClothoidInputs& in, cad::Point p) {
@@ -54,8 +54,8 @@ void DrawCentreLine(cad::Document& doc, const ClothoidInputs& in, const Clothoid
 
 void DrawWidthLine(cad::Document& doc, const ClothoidInputs& in, const ClothoidPiece& piece,
                    const WidthLineInput& line, double side) {
-  const double atStart = line.atStart * kUnitsPerMetre;
-  const double atEnd = line.atEnd * kUnitsPerMetre;
+  const double atStart = line.atStart * cad::kUnitsPerMetre;
+  const double atEnd = line.atEnd * cad::kUnitsPerMetre;
   const std::vector<cad::Point> q = WidthLinePoints(piece, atStart, atEnd, side);
   const std::vector<cad::Point>& p = piece.points;
   const bool chained = in.method == LineMethod::ChainedLines;
@@ -80,8 +80,8 @@ void DrawTangentArc(cad::Document& doc, const ClothoidInputs& in, const TangentA
                     cad::Point touching, double outerWidth, double innerWidth) {
   DrawArc(doc, arc, arc.radius);
   if (in.arcCentreLines) doc.addline(arc.centre.x, arc.centre.y, touching.x, touching.y);
-  if (in.outer.drawn) DrawArc(doc, arc, arc.radius + outerWidth * kUnitsPerMetre);
-  if (in.inner.drawn) DrawArc(doc, arc, arc.radius - innerWidth * kUnitsPerMetre);
+  if (in.outer.drawn) DrawArc(doc, arc, arc.radius + outerWidth * cad::kUnitsPerMetre);
+  if (in.inner.drawn) DrawArc(doc, arc, arc.radius - innerWidth * cad::kUnitsPerMetre);
 }
 
 bool ArcWithin(const TangentArc& arc, double radius) {
@@ -91,8 +91,8 @@ bool ArcWithin(const TangentArc& arc, double radius) {
 
 bool WidthLineWithin(const ClothoidPiece& piece, const WidthLineInput& line, double side) {
   if (!line.drawn) return true;
-  for (const cad::Point& q : WidthLinePoints(piece, line.atStart * kUnitsPerMetre,
-                                             line.atEnd * kUnitsPerMetre, side)) {
+  for (const cad::Point& q : WidthLinePoints(piece, line.atStart * cad::kUnitsPerMetre,
+                                             line.atEnd * cad::kUnitsPerMetre, side)) {
     if (!cad::withinDrawingBounds(q)) return false;
   }
   return true;
@@ -101,8 +101,8 @@ bool WidthLineWithin(const ClothoidPiece& piece, const WidthLineInput& line, dou
 bool TangentArcWithin(const ClothoidInputs& in, const TangentArc& arc, double outerWidth,
                       double innerWidth) {
   return ArcWithin(arc, arc.radius) &&
-         (!in.outer.drawn || ArcWithin(arc, arc.radius + outerWidth * kUnitsPerMetre)) &&
-         (!in.inner.drawn || ArcWithin(arc, arc.radius - innerWidth * kUnitsPerMetre));
+         (!in.outer.drawn || ArcWithin(arc, arc.radius + outerWidth * cad::kUnitsPerMetre)) &&
+         (!in.inner.drawn || ArcWithin(arc, arc.radius - innerWidth * cad::kUnitsPerMetre));
 }
 
 }  // namespace
@@ -114,11 +114,11 @@ bool FitsDrawing(const ClothoidInputs& in, const ClothoidPiece& piece) {
   }
   if (!in.tangentArcs) return true;
   const TangentArc end = EndTangentArc(piece.points.back(), piece.directions.back(),
-                                       in.endRadius * kUnitsPerMetre, in.bend);
+                                       in.endRadius * cad::kUnitsPerMetre, in.bend);
   if (!TangentArcWithin(in, end, in.outer.atEnd, in.inner.atEnd)) return false;
   if (!in.eggMode) return true;
   const TangentArc start = StartTangentArc(piece.points.front(), piece.directions.front(),
-                                           in.startRadius * kUnitsPerMetre, in.bend);
+                                           in.startRadius * cad::kUnitsPerMetre, in.bend);
   return TangentArcWithin(in, start, in.outer.atStart, in.inner.atStart);
 }
 
@@ -128,15 +128,15 @@ void DrawClothoid(cad::Document& doc, const ClothoidInputs& in, const ClothoidPi
   if (in.inner.drawn) DrawWidthLine(doc, in, piece, in.inner, InnerSide(in.bend));
   if (!in.tangentArcs) return;
   const cad::Point last = piece.points.back();
-  DrawTangentArc(doc, in,
-                 EndTangentArc(last, piece.directions.back(), in.endRadius * kUnitsPerMetre,
-                               in.bend),
-                 last, in.outer.atEnd, in.inner.atEnd);
+  DrawTangentArc(
+      doc, in,
+      EndTangentArc(last, piece.directions.back(), in.endRadius * cad::kUnitsPerMetre, in.bend),
+      last, in.outer.atEnd, in.inner.atEnd);
   if (!in.eggMode) return;
   const cad::Point first = piece.points.front();
   DrawTangentArc(doc, in,
                  StartTangentArc(first, piece.directions.front(),
-                                 in.startRadius * kUnitsPerMetre, in.bend),
+                                 in.startRadius * cad::kUnitsPerMetre, in.bend),
                  first, in.outer.atStart, in.inner.atStart);
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "common/records/clothoid_group.h"
+
 namespace quellin {
 
 enum class Bend { Right, Left };  // "右曲り" (clockwise), "左曲り" (counterclockwise)
@@ -34,8 +36,10 @@ struct ClothoidInputs {
   std::int16_t markCode = 8;
   bool grouped = true;          // "グループ化する"
 
-  // A with the sign of the bend: negative for "右曲り".
-  double signedParameter() const { return bend == Bend::Right ? -parameter : parameter; }
+  // A with the sign of the bend, as the clothoid group stores it: negative for "右曲り".
+  double signedParameter() const {
+    return cad::signedClothoidParameter(parameter, bend == Bend::Left);
+  }
 };
 
 }  // namespace quellin

@@ -4,13 +4,13 @@
 
 #include "clothoid/messages.h"
 #include "common/drawing/number_bounds.h"
+#include "common/drawing/units.h"
 #include "common/geometry/clothoid_series.h"
 
 namespace quellin {
 
 namespace {
 
-constexpr double kUnitsPerMetre = 1000;
 // The series of the clothoid's coordinates holds while its tangent has turned at most
 // a right angle (error below 1e-4 A there); beyond, its terms run away and the curve
 // drawn would be wrong.
@@ -54,8 +54,8 @@ PieceSampled SampleClothoid(const ClothoidInputs& in, cad::Point origin) {
       piece.directions.push_back(0);
       continue;
     }
-    const cad::Point p{origin.x + kUnitsPerMetre * cad::ClothoidX(a, s),
-                       origin.y + kUnitsPerMetre * cad::ClothoidY(a, s)};
+    const cad::Point p{origin.x + cad::kUnitsPerMetre * cad::ClothoidX(a, s),
+                       origin.y + cad::kUnitsPerMetre * cad::ClothoidY(a, s)};
     const double tau = cad::ClothoidTau(a, s);
     if (!cad::withinDrawingBounds(p) || !std::isfinite(tau)) return {std::nullopt, kNotComputable};
     piece.points.push_back(p);

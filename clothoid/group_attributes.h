@@ -1,5 +1,6 @@
 // The named attributes of the groups Quellin makes, in the order they are written.
-// Outside egg mode the centre line carries "A", "R" and "L": the clothoid group that
+// Outside egg mode the centre line carries the clothoid group's "A", "R" and "L"
+// (common/records/clothoid_group.h): drawn as a spline, it is the clothoid group that
 // the station tool reads back.
 #pragma once
 
@@ -21,7 +22,7 @@ std::vector<GroupAttribute> CentreLineAttributes(const ClothoidInputs& in, doubl
 
 // "A(CL)" (signed A); in egg mode "R1(CL)", "R2(CL)", "KAEでの幅員", "KEEでの幅員",
 // otherwise "R(CL)", "KAでの幅員", "KEでの幅員"; the widths are the offsets at the start
-// and at the end in drawing units, written / 1000.
+// and at the end in drawing units, written in metres.
 std::vector<GroupAttribute> WidthLineAttributes(const ClothoidInputs& in, double atStart,
                                                 double atEnd);
 

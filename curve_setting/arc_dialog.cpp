@@ -1,5 +1,6 @@
 #include "curve_setting/arc_dialog.h"
 
+#include "common/drawing/units.h"
 #include "common/host/host_errors.h"
 #include "curve_setting/dialog_controls.h"
 #include "curve_setting/dialog_input.h"
@@ -13,8 +14,6 @@ namespace torvane {
 
 namespace {
 
-constexpr double kMetre = 1000;  // drawing units per metre
-
 // Checks the boxes and, when they hold a curve that can be drawn, draws it and ends
 // the program; otherwise says why and leaves the dialog open.
 void OnOk(TorvaneRun& run) {
@@ -25,7 +24,8 @@ void OnOk(TorvaneRun& run) {
   choices.ipMark = Ticked(f, kArcIpMarkCheck);
 
   BoxReader reader;
-  const double radius = reader.positiveLength(f(kArcRadiusBox).text(), kRadiusBox) * kMetre;
+  const double radius =
+      reader.positiveLength(f(kArcRadiusBox).text(), kRadiusBox) * cad::kUnitsPerMetre;
   const bool numberShown = choices.elements || choices.ipMark;
   const std::int32_t n = numberShown ? reader.ipNumber(f(kArcIpNumberBox).text()) : 0;
   if (!reader.ok()) {

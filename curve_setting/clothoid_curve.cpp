@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/drawing/units.h"
 #include "common/geometry/angles.h"
 #include "common/geometry/clothoid_series.h"
 #include "common/geometry/polar.h"
@@ -10,14 +11,13 @@
 namespace torvane {
 
 namespace {
-constexpr double kMetre = 1000;  // drawing units per metre
 // How close below 360 a sweep must come to be taken for a zero arc.
 constexpr double kZeroArcSlack = 1e-9;
 }  // namespace
 
 bool ClothoidFeasible(double aMetres, double rMetres, const TangentGeometry& g) {
-  const double a = aMetres * kMetre;
-  const double l = cad::ClothoidLength(a, rMetres * kMetre);
+  const double a = aMetres * cad::kUnitsPerMetre;
+  const double l = cad::ClothoidLength(a, rMetres * cad::kUnitsPerMetre);
   const double tau = cad::ClothoidTau(a, l);
   return !(tau + 90 > g.halfInteriorAngle + g.ia);
 }
@@ -28,13 +28,13 @@ ClothoidElements ComputeClothoidElements(double a, double r, double ia) {
   e.r = r;
   e.l = cad::ClothoidLength(a, r);
   e.tau = cad::ClothoidTau(a, e.l);
-  e.x = cad::ClothoidX(a / kMetre, e.l / kMetre);
-  e.y = cad::ClothoidY(a / kMetre, e.l / kMetre);
-  e.xm = cad::PolarX(e.x, e.tau + 90, r / kMetre);
-  e.dr = cad::PolarY(e.y, e.tau + 90, r / kMetre) - r / kMetre;
+  e.x = cad::ClothoidX(a / cad::kUnitsPerMetre, e.l / cad::kUnitsPerMetre);
+  e.y = cad::ClothoidY(a / cad::kUnitsPerMetre, e.l / cad::kUnitsPerMetre);
+  e.xm = cad::PolarX(e.x, e.tau + 90, r / cad::kUnitsPerMetre);
+  e.dr = cad::PolarY(e.y, e.tau + 90, r / cad::kUnitsPerMetre) - r / cad::kUnitsPerMetre;
   const double half = ia / 2 * cad::kPi / 180;
-  e.d = kMetre * (e.xm + (r / kMetre + e.dr) * std::tan(half));
-  e.w = kMetre * (r / kMetre + e.dr) * (1 / std::cos(half));
+  e.d = cad::kUnitsPerMetre * (e.xm + (r / cad::kUnitsPerMetre + e.dr) * std::tan(half));
+  e.w = cad::kUnitsPerMetre * (r / cad::kUnitsPerMetre + e.dr) * (1 / std::cos(half));
   return e;
 }
 

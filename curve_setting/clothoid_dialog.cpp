@@ -1,5 +1,6 @@
 #include "curve_setting/clothoid_dialog.h"
 
+#include "common/drawing/units.h"
 #include "common/host/host_errors.h"
 #include "common/numbers/box_number.h"
 #include "curve_setting/clothoid_drawing.h"
@@ -13,8 +14,6 @@
 namespace torvane {
 
 namespace {
-
-constexpr double kMetre = 1000;  // drawing units per metre
 
 WidthChoice ReadWidths(const cad::Form& f, BoxReader& reader, const char* check,
                        const char* kaField, const char* kaName, const char* keField,
@@ -61,7 +60,8 @@ void OnOk(TorvaneRun& run) {
     ShowNotice(run.user, kInnerWidthTooLarge);
     return;
   }
-  const ClothoidElements e = ComputeClothoidElements(a * kMetre, r * kMetre, run.tangents.ia);
+  const ClothoidElements e =
+      ComputeClothoidElements(a * cad::kUnitsPerMetre, r * cad::kUnitsPerMetre, run.tangents.ia);
   const ClothoidCurvePlace place = PlaceClothoidCurve(run.tangents, e);
   if (auto why = BeyondDrawing({place.ka1, place.ka2, place.centre}, "AかR")) {
     ShowNotice(run.user, *why);

@@ -1,9 +1,12 @@
 #include "curve_setting/clothoid_drawing.h"
 
+#include <string>
 #include <vector>
 
+#include "common/drawing/units.h"
 #include "common/geometry/polar.h"
 #include "common/host/interaction.h"
+#include "common/records/clothoid_group.h"
 #include "curve_setting/clothoid_run.h"
 #include "curve_setting/element_table_drawing.h"
 #include "curve_setting/ip_mark.h"
@@ -13,7 +16,6 @@ namespace torvane {
 
 namespace {
 
-constexpr double kMetre = 1000;  // drawing units per metre
 constexpr std::int16_t kSplineKind = 2;
 
 // A spline polyline through `points`, selected alone and packed into a group;
@@ -31,30 +33,30 @@ cad::Position PackSpline(cad::Document& doc, const std::vector<cad::Point>& poin
   return doc.packs();
 }
 
+// A width line's group names the centre line's A and R: "A(CL)", "R(CL)".
+std::string OfCentreLine(const char* name) { return std::string(name) + "(CL)"; }
+
+// A width line as a group carrying the centre line's A and R and its widths at KA
+// and KE.
 void DrawWidthLine(cad::Document& doc, const ClothoidRun& run, double r, const WidthChoice& width,
                    WidthSide which) {
   if (!width.on) return;
-  const double wKa = width.ka * kMetre;
-  const double wKe = width.ke * kMetre;
+  const double wKa = width.ka * cad::kUnitsPerMetre;
+  const double wKe = width.ke * cad::kUnitsPerMetre;
   cad::Position group =
       PackSpline(doc, WidthLine(run, wKa, wKe, WidthOffsetAngle(run.side, which)));
-  group = doc.addgroupattribute(group, "A(CL)", run.signedA);
-  group = doc.addgroupattribute(group, "R(CL)", r / kMetre);
-  group = doc.addgroupattribute(group, "KAでの幅員", wKa / kMetre);
-  doc.addgroupattribute(group, "KEでの幅員", wKe / kMetre);
+  group = doc.addgroupattribute(group, OfCentreLine(cad::kClothoidAttrA), run.signedA);
+  group = doc.addgroupattribute(group, OfCentreLine(cad::kClothoidAttrR), r / cad::kUnitsPerMetre);
+  group = doc.addgroupattribute(group, "KAでの幅員", wKa / cad::kUnitsPerMetre);
+  doc.addgroupattribute(group, "KEでの幅員", wKe / cad::kUnitsPerMetre);
   doc.selectall(false);
 }
 
-// One clothoid: the centre line as a group carrying "A", "R" and "L" (the format the
-// station tool reads back), then its width lines.
+// One clothoid: the centre line as a clothoid group, then its width lines.
 ClothoidRun DrawRun(cad::Document& doc, cad::Point ka, double phi, Side side,
                     const ClothoidElements& e, const ClothoidChoices& choices) {
   const ClothoidRun run = ComputeClothoidRun(ka, phi, side, e.a, e.r);
-  cad::Position group = PackSpline(doc, run.points);
-  group = doc.addgroupattribute(group, "A", run.signedA);
-  group = doc.addgroupattribute(group, "R", e.r / kMetre);
-  doc.addgroupattribute(group, "L", run.length);
-  doc.selectall(false);
+  cad::writeClothoidGroup(doc, run.points, {run.signedA, e.r / cad::kUnitsPerMetre, run.length});
   DrawWidthLine(doc, run, e.r, choices.outer, WidthSide::Outer);
   DrawWidthLine(doc, run, e.r, choices.inner, WidthSide::Inner);
   return run;
@@ -84,8 +86,12 @@ void DrawClothoidCurve(TorvaneRun& run, const ClothoidElements& e, const Clothoi
   // direction to itself would be the full circle, so none is drawn.
   if (sweep > 0) {
     doc.addarc(centre.x, centre.y, e.r, start, end);
-    if (choices.outer.on) doc.addarc(centre.x, centre.y, e.r + choices.outer.ke * kMetre, start, end);
-    if (choices.inner.on) doc.addarc(centre.x, centre.y, e.r - choices.inner.ke * kMetre, start, end);
+    if (choices.outer.on) {
+      doc.addarc(centre.x, centre.y, e.r + choices.outer.ke * cad::kUnitsPerMetre, start, end);
+    }
+    if (choices.inner.on) {
+      doc.addarc(centre.x, centre.y, e.r - choices.inner.ke * cad::kUnitsPerMetre, start, end);
+    }
   }
   if (choices.elements) {
     const TableValues values{g.ipNumber, g.ia, e.a, e.r, e.l, e.d, lc, run2.chord};

@@ -1,13 +1,11 @@
 #include "curve_setting/clothoid_run.h"
 
+#include "common/drawing/units.h"
 #include "common/geometry/clothoid_series.h"
 #include "common/geometry/polar.h"
+#include "common/records/clothoid_group.h"
 
 namespace torvane {
-
-namespace {
-constexpr double kMetre = 1000;  // drawing units per metre
-}  // namespace
 
 Side Opposite(Side side) { return side == Side::Left ? Side::Right : Side::Left; }
 
@@ -21,24 +19,19 @@ std::vector<double> SampleLengths(double lengthMetres) {
 ClothoidRun ComputeClothoidRun(cad::Point ka, double phi, Side side, double a, double r) {
   ClothoidRun run;
   run.side = side;
-  double am = a / kMetre;
-  run.length = cad::ClothoidLength(am, r / kMetre);
-  if (side == Side::Right) am = -am;
-  run.signedA = am;
+  const double am = a / cad::kUnitsPerMetre;
+  run.length = cad::ClothoidLength(am, r / cad::kUnitsPerMetre);
+  run.signedA = cad::signedClothoidParameter(am, side == Side::Left);
   run.lengths = SampleLengths(run.length);
-  run.points.push_back(ka);
+  run.points = cad::clothoidPoints(run.signedA, run.lengths, ka, phi, cad::kUnitsPerMetre);
   run.directions.push_back(phi);
   for (std::size_t i = 1; i < run.lengths.size(); ++i) {
-    const double s = run.lengths[i];
-    const double x = kMetre * cad::ClothoidX(am, s);
-    const double y = kMetre * cad::ClothoidY(am, s);
-    const double chord = cad::PointDistance(0, 0, x, y);
-    const double g = cad::DirectionAngle(0, 0, x, y);
-    run.points.push_back({cad::PolarX(ka.x, phi + g, chord), cad::PolarY(ka.y, phi + g, chord)});
-    const double tau = cad::ClothoidTau(am, s);
+    const double tau = cad::ClothoidTau(run.signedA, run.lengths[i]);
     run.directions.push_back(side == Side::Left ? phi + tau : phi - tau);
-    run.chord = chord;
   }
+  const double x = cad::kUnitsPerMetre * cad::ClothoidX(run.signedA, run.length);
+  const double y = cad::kUnitsPerMetre * cad::ClothoidY(run.signedA, run.length);
+  run.chord = cad::PointDistance(0, 0, x, y);
   run.centreToKe = side == Side::Left ? run.directions.back() - 90 : run.directions.back() + 90;
   return run;
 }

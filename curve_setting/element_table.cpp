@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/drawing/units.h"
 #include "common/geometry/clothoid_series.h"
 #include "common/geometry/polar.h"
 #include "curve_setting/element_texts.h"
@@ -9,8 +10,6 @@
 namespace torvane {
 
 namespace {
-
-constexpr double kMetre = 1000;  // drawing units per metre
 
 // Column centres in units of s from the left edge.
 constexpr double kLabel1 = 6, kLabel2 = 54;
@@ -66,16 +65,16 @@ ElementTable LayOutElementTable(const TableValues& v, cad::Point topLeft, double
   t.text(1, kLabel1, "IPNO");
   t.text(1, kValue1, "IP." + n);
   t.text(1, kLabel2, "Y");
-  t.both(1, kValue2Left, kValue2Right, y / kMetre);
+  t.both(1, kValue2Left, kValue2Right, y / cad::kUnitsPerMetre);
   t.text(2, kLabel1, "KNO");
   t.text(2, kValue1Left, n + "-1");
   t.text(2, kValue1Right, n + "-2");
   t.text(2, kLabel2, "LC");
-  t.text(2, kValue2, TableMetres(v.lc / kMetre));
+  t.text(2, kValue2, TableMetres(v.lc / cad::kUnitsPerMetre));
   t.text(3, kLabel1, "IA");
   t.text(3, kValue1, DmsText(v.ia));
   t.text(3, kLabel2, "CL");
-  t.text(3, kValue2, TableMetres((v.lc + 2 * v.l) / kMetre));
+  t.text(3, kValue2, TableMetres((v.lc + 2 * v.l) / cad::kUnitsPerMetre));
   const struct {
     const char* label1;
     double value1;
@@ -85,13 +84,13 @@ ElementTable LayOutElementTable(const TableValues& v, cad::Point topLeft, double
   int row = 4;
   for (const auto& pair : kPairs) {
     t.text(row, kLabel1, pair.label1);
-    t.both(row, kValue1Left, kValue1Right, pair.value1 / kMetre);
+    t.both(row, kValue1Left, kValue1Right, pair.value1 / cad::kUnitsPerMetre);
     t.text(row, kLabel2, pair.label2);
-    t.both(row, kValue2Left, kValue2Right, pair.value2 / kMetre);
+    t.both(row, kValue2Left, kValue2Right, pair.value2 / cad::kUnitsPerMetre);
     ++row;
   }
   t.text(8, kLabel1, "X");
-  t.both(8, kValue1Left, kValue1Right, x / kMetre);
+  t.both(8, kValue1Left, kValue1Right, x / cad::kUnitsPerMetre);
   return t.table;
 }
 

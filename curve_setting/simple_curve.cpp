@@ -1,14 +1,11 @@
 #include "curve_setting/simple_curve.h"
 
+#include "common/drawing/units.h"
 #include "common/geometry/circular_curve.h"
 #include "common/geometry/polar.h"
 #include "curve_setting/element_texts.h"
 
 namespace torvane {
-
-namespace {
-constexpr double kMetre = 1000;  // drawing units per metre
-}  // namespace
 
 SimpleCurve ComputeSimpleCurve(const TangentGeometry& g, double r) {
   SimpleCurve c;
@@ -38,10 +35,10 @@ std::array<std::string, 6> SimpleCurveTexts(std::int32_t n, double ia, double r,
                                             const SimpleCurve& curve) {
   return {"IP." + std::to_string(n),
           "IA=" + DmsText(ia),
-          "R =" + PaddedMetres(r / kMetre),
-          "TL=" + PaddedMetres(curve.tl / kMetre),
-          "CL=" + PaddedMetres(curve.cl / kMetre),
-          "SL=" + PaddedMetres(curve.sl / kMetre)};
+          "R =" + PaddedMetres(r / cad::kUnitsPerMetre),
+          "TL=" + PaddedMetres(curve.tl / cad::kUnitsPerMetre),
+          "CL=" + PaddedMetres(curve.cl / cad::kUnitsPerMetre),
+          "SL=" + PaddedMetres(curve.sl / cad::kUnitsPerMetre)};
 }
 
 cad::Point SimpleCurveTextPosition(cad::Point at, double s, int k) {

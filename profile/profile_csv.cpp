@@ -1,5 +1,6 @@
 #include "profile/profile_csv.h"
 
+#include "common/drawing/units.h"
 #include "common/numbers/number_format.h"
 #include "profile/dunmark_texts.h"
 
@@ -9,7 +10,8 @@ std::string ProfileCsv(const std::vector<ContourCrossing>& records, std::size_t 
   std::string csv = std::string(kCsvHeader) + "\r\n";
   const double clDist = records[cl].dist;
   for (const ContourCrossing& record : records) {
-    csv += cad::FormatPattern((record.dist - clDist) / 1000, kElevationPattern) + ",";
+    csv +=
+        cad::FormatPattern((record.dist - clDist) / cad::kUnitsPerMetre, kElevationPattern) + ",";
     if (record.elevation != kSkippedElevation) {
       csv += cad::FormatPattern(record.elevation, kElevationPattern);
     }

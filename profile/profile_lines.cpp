@@ -1,5 +1,7 @@
 #include "profile/profile_lines.h"
 
+#include "common/drawing/units.h"
+
 namespace dunmark {
 
 ElevationExtremes ExtremesOf(const std::vector<ContourCrossing>& records) {
@@ -19,8 +21,9 @@ std::vector<cad::Point> ProfilePoints(const std::vector<ContourCrossing>& record
   const double clDist = records[cl].dist;
   for (const ContourCrossing& record : records) {
     if (record.elevation == kSkippedElevation) continue;
-    points.push_back({record.dist - clDist + insertion.x,
-                      insertion.y + record.elevation * 1000 - datum * 1000});
+    points.push_back(
+        {record.dist - clDist + insertion.x,
+         insertion.y + record.elevation * cad::kUnitsPerMetre - datum * cad::kUnitsPerMetre});
   }
   return points;
 }

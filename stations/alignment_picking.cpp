@@ -1,7 +1,7 @@
 #include "stations/alignment_picking.h"
 
 #include "common/host/message_box.h"
-#include "stations/clothoid_group.h"
+#include "common/records/clothoid_group.h"
 #include "stations/element_reading.h"
 #include "stations/messages.h"
 #include "stations/walking_directions.h"
@@ -64,7 +64,7 @@ std::string PickPrompt(int n) { return std::to_string(n) + kPickPromptTail; }
 
 Alignment PickAlignment(cad::HostConnection& host, cad::UserSide& user) {
   cad::Document& doc = host.doc;
-  const int clothoidAttributeCount = ClothoidAttributeCount(host.app.getversion());
+  const int clothoidAttributeCount = cad::clothoidAttributeCount(host.app.getversion());
   Alignment alignment;
   host.app.setmessage(PickPrompt(1));
   for (;;) {

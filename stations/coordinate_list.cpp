@@ -4,6 +4,7 @@
 #include <charconv>
 #include <numeric>
 
+#include "common/drawing/units.h"
 #include "common/numbers/integer_conversion.h"
 
 namespace sokuten {
@@ -33,7 +34,7 @@ std::string Fixed(double v, int decimals) {
   return text;
 }
 
-std::string Metres(double units) { return Fixed(units / 1000, 3); }
+std::string Metres(double units) { return Fixed(units / cad::kUnitsPerMetre, 3); }
 
 // Six decimals; a direction that rounds up to 360 is written as 0.
 std::string Degrees(double direction) {

@@ -47,13 +47,13 @@ ElementRead ReadElement(cad::Document& doc, cad::Position position, int clothoid
       ReadArc(doc, e);
       break;
     case cad::kKindGroup:
-      switch (ReadClothoidGroup(doc, position, clothoidAttributeCount, e)) {
-        case ClothoidGroupRead::kRead:
+      switch (ReadClothoidElement(doc, position, clothoidAttributeCount, e)) {
+        case cad::ClothoidGroupRead::kRead:
           break;
-        case ClothoidGroupRead::kNotClothoid:
+        case cad::ClothoidGroupRead::kNotClothoid:
           read.refusal = PickRefusal::kNotAnElement;
           break;
-        case ClothoidGroupRead::kUnusableValues:
+        case cad::ClothoidGroupRead::kUnusableValues:
           read.refusal = PickRefusal::kBadClothoid;
           break;
       }

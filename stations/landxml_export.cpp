@@ -3,20 +3,16 @@
 #include <cmath>
 #include <vector>
 
+#include "common/drawing/units.h"
+
 namespace sokuten {
-
-namespace {
-
-constexpr double kMetre = 1000;  // drawing units per metre
-
-}  // namespace
 
 cad::Alignment ExchangeAlignment(const Alignment& alignment, double startChainage) {
   const std::vector<double> starts = ElementStartChainages(alignment, startChainage);
-  cad::AlignmentBuilder builder(kLandXmlAlignmentName, kMetre);
+  cad::AlignmentBuilder builder(kLandXmlAlignmentName, cad::kUnitsPerMetre);
   for (int i = 1; i <= alignment.count(); ++i) {
     const AlignmentElement& e = alignment[i];
-    const double station = starts[static_cast<std::size_t>(i)] / kMetre;
+    const double station = starts[static_cast<std::size_t>(i)] / cad::kUnitsPerMetre;
     switch (e.kind) {
       case ElementKind::kLine:
         builder.addLine(EntryPoint(e), ExitPoint(e), station);

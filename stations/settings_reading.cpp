@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/drawing/units.h"
 #include "common/numbers/box_number.h"
 #include "common/numbers/integer_conversion.h"
 #include "common/numbers/leading_number.h"
@@ -11,8 +12,6 @@
 namespace sokuten {
 
 namespace {
-
-constexpr double kMetre = 1000;
 
 std::string NotANumber(const std::string& field) { return field + "には数値を入力して下さい"; }
 std::string NotASpacing(const std::string& field) {
@@ -25,7 +24,7 @@ std::optional<std::string> ReadSpacing(const cad::Form& form, const char* box,
                                        const std::string& field, double& spacing) {
   const std::optional<double> metres = cad::BoxNumber(form(box).text());
   if (!metres) return NotANumber(field);
-  spacing = *metres * kMetre;
+  spacing = *metres * cad::kUnitsPerMetre;
   if (!(spacing > 0) || cad::RoundHalfEven(spacing) < 1 || spacing > kLargestChainage) {
     return NotASpacing(field);
   }
@@ -73,7 +72,7 @@ std::variant<RunSettings, std::string> ReadRunSettings(const cad::Form& form1) {
   s.startNumber = *number;
   const std::optional<double> plus = cad::BoxNumber(form1("Text2").text());
   if (!plus) return NotANumber("始点測点の追加距離（+）");
-  s.plus = *plus * kMetre;
+  s.plus = *plus * cad::kUnitsPerMetre;
   if (auto refusal = ReadSpacing(form1, "Text3", "測点間隔", s.interval)) return *refusal;
   if (!(std::fabs(s.startChainage()) <= kLargestChainage)) {
     return std::string("始点測点が大きすぎます");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/drawing/units.h"
 #include "common/numbers/integer_conversion.h"
 #include "common/numbers/number_format.h"
 
@@ -10,9 +11,12 @@ namespace sokuten {
 namespace {
 
 // Station numbers and remainders are whole numbers of modest size, so they are written
-// with integer arithmetic, as the general format and the pattern "##.000" of r / 1000
-// write them, without the exact decimal expansion those take for any double.
+// with integer arithmetic, as the general format and the pattern "##.000" of the
+// remainder in metres write them, without the exact decimal expansion those take for
+// any double.
 constexpr double kLargestWhole = 1e15;
+// Whole drawing units (millimetres) in one metre: three decimals of a metre.
+constexpr auto kWholeUnitsPerMetre = static_cast<long long>(cad::kUnitsPerMetre);
 
 std::string Number(double number) {
   if (std::fabs(number) >= kLargestWhole) return cad::FormatGeneral(number);
@@ -22,10 +26,10 @@ std::string Number(double number) {
 // "+", the whole metres (none when 0), ".", the millimetres in three digits.
 std::string Plus(const StationSplit& split) {
   if (split.remainder >= kLargestWhole)
-    return "+" + cad::FormatPattern(split.remainder / 1000, "##.000");
+    return "+" + cad::FormatPattern(split.remainder / cad::kUnitsPerMetre, "##.000");
   const auto units = static_cast<long long>(split.remainder);
-  const long long metres = units / 1000;
-  const std::string millimetres = std::to_string(units % 1000);
+  const long long metres = units / kWholeUnitsPerMetre;
+  const std::string millimetres = std::to_string(units % kWholeUnitsPerMetre);
   return "+" + (metres == 0 ? std::string() : std::to_string(metres)) + "." +
          std::string(3 - millimetres.size(), '0') + millimetres;
 }

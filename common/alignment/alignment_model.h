@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/drawing/units.h"
 #include "common/geometry/figures.h"
 
 namespace cad {
@@ -78,8 +79,8 @@ std::optional<ClothoidPlacement> PlaceClothoid(const AlignmentSpiral& spiral);
 // with the chainage (metres) of its start.
 class AlignmentBuilder {
  public:
-  // `unitsPerMetre`: drawing units in one metre (1000 in this suite's drawings).
-  explicit AlignmentBuilder(std::string name, double unitsPerMetre = 1000);
+  // `unitsPerMetre`: drawing units in one metre.
+  explicit AlignmentBuilder(std::string name, double unitsPerMetre = kUnitsPerMetre);
 
   void addLine(Point from, Point to, double station);
   // An arc of `radius` about `centre`, walked from `from` to `to`, counterclockwise

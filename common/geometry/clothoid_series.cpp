@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/geometry/angles.h"
+#include "common/geometry/polar.h"
 
 namespace cad {
 
@@ -30,6 +31,24 @@ double ClothoidY(double A, double L) {
   const double y = (A * std::pow(l, 3) / 6) * (((1 - std::pow(l, 4) / 56) + std::pow(l, 8) / 7040) -
                                                std::pow(l, 12) / 1612800);
   return A < 0 ? -y : y;
+}
+
+std::vector<Point> clothoidPoints(double A, std::span<const double> lengths, Point origin,
+                                  double direction, double scale) {
+  std::vector<Point> points;
+  points.reserve(lengths.size());
+  for (const double s : lengths) {
+    if (s == 0) {
+      points.push_back(origin);
+      continue;
+    }
+    const double x = scale * ClothoidX(A, s);
+    const double y = scale * ClothoidY(A, s);
+    const double chord = PointDistance(0, 0, x, y);
+    const double angle = direction + DirectionAngle(0, 0, x, y);
+    points.push_back({PolarX(origin.x, angle, chord), PolarY(origin.y, angle, chord)});
+  }
+  return points;
 }
 
 }  // namespace cad

@@ -43,13 +43,14 @@ TEST(SavedClothoidGroups, StationsLieOnTheDrawnPolylines) {
   for (const SavedDrawing& saved : kSavedDrawings) {
     SCOPED_TRACE(saved.path);
     testing::HostedDrawing h(cad::readDrawingFile(kSource / saved.path));
-    const int attributeCount = ClothoidAttributeCount(h.drawing.hostVersion);
+    const int attributeCount = cad::clothoidAttributeCount(h.drawing.hostVersion);
     int read = 0;
     for (cad::Handle handle : h.drawing.topLevel()) {
       const auto* group = std::get_if<cad::Group>(&h.drawing.at(handle).shape);
       if (group == nullptr) continue;
       AlignmentElement e;
-      if (ReadClothoidGroup(h.host, h.at(handle), attributeCount, e) != ClothoidGroupRead::kRead) {
+      if (ReadClothoidElement(h.host, h.at(handle), attributeCount, e) !=
+          cad::ClothoidGroupRead::kRead) {
         continue;
       }
       ++read;

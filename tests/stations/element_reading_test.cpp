@@ -57,7 +57,7 @@ struct StoredClothoid {
       testing::ClothoidRunPoints({1000, 2000}, 30, 100, testing::MetreSamples(50));
 };
 
-TEST(ReadClothoidGroup, AttributesInDrawingUnitsEndPointsTurnAndOriginTangent) {
+TEST(ReadClothoidElement, AttributesInDrawingUnitsEndPointsTurnAndOriginTangent) {
   HostedDrawing h;
   const StoredClothoid stored;
   const cad::Handle group = testing::AddClothoidGroup(h.drawing, stored.points, 100, 200, 50);
@@ -74,11 +74,7 @@ TEST(ReadClothoidGroup, AttributesInDrawingUnitsEndPointsTurnAndOriginTangent) {
   EXPECT_NEAR(30, e.direction, 1e-9);
 }
 
-TEST(ReadClothoidGroup, AttributeCountFollowsTheHostVersion) {
-  EXPECT_EQ(4, ClothoidAttributeCount("901"));
-  EXPECT_EQ(4, ClothoidAttributeCount("900"));
-  EXPECT_EQ(4, ClothoidAttributeCount("902"));
-  EXPECT_EQ(3, ClothoidAttributeCount("1000"));
+TEST(ReadClothoidElement, AttributeCountFollowsTheHostVersion) {
   struct Case {
     const char* version;
     bool read;
@@ -89,7 +85,8 @@ TEST(ReadClothoidGroup, AttributeCountFollowsTheHostVersion) {
     const StoredClothoid stored;
     const cad::Handle group = testing::AddClothoidGroup(h.drawing, stored.points, 100, 200, 50);
     // Expecting the other version's count refuses the group.
-    const int expected = c.read ? ClothoidAttributeCount(c.version) : ClothoidAttributeCount("901");
+    const int expected =
+        c.read ? cad::clothoidAttributeCount(c.version) : cad::clothoidAttributeCount("901");
     const ElementRead read = ReadElement(h.host, h.at(group), expected);
     EXPECT_EQ(c.read ? PickRefusal::kNone : PickRefusal::kNotAnElement, read.refusal) << c.version;
   }

@@ -28,16 +28,7 @@ inline std::vector<double> MetreSamples(double length) {
 // are millimetres. The curve setting-out tool's way: chord length and chord angle.
 inline std::vector<cad::Point> ClothoidRunPoints(cad::Point origin, double direction, double a,
                                                  const std::vector<double>& lengths) {
-  std::vector<cad::Point> points;
-  for (double s : lengths) {
-    const double x = 1000 * cad::ClothoidX(a, s);
-    const double y = 1000 * cad::ClothoidY(a, s);
-    const double chord = cad::PointDistance(0, 0, x, y);
-    const double g = cad::DirectionAngle(0, 0, x, y);
-    points.push_back(
-        {cad::PolarX(origin.x, direction + g, chord), cad::PolarY(origin.y, direction + g, chord)});
-  }
-  return points;
+  return cad::clothoidPoints(a, lengths, origin, direction, 1000);
 }
 
 // The clothoid drawing tool's way: the clothoid's own axes are the drawing's.
