@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t kMaxListed = 20;
 
 [[noreturn]] void EndWithMessage(cad::UserSide& user, const std::string& message) {
-  cad::MsgBox(user, message, cad::kOkOnly);
+  cad::msgBox(user, message, cad::kOkOnly);
   throw cad::EndProgram{1};
 }
 
@@ -39,7 +39,7 @@ std::vector<std::string> DrawingFaults(const std::vector<cad::Alignment>& alignm
 }  // namespace
 
 void AlignmentImportMain(cad::ProgramContext& context) {
-  const cad::HostConnection host = cad::ConnectToHost(context.objects, context.user);
+  const cad::HostConnection host = cad::connectToHost(context.objects, context.user);
   const std::optional<std::string> path = context.extras.value(kLandXmlOption);
   if (!path) {
     EndWithMessage(context.user, "--landxml で LandXML ファイルを指定してください。終了します。");
@@ -49,7 +49,7 @@ void AlignmentImportMain(cad::ProgramContext& context) {
   if (!(in && text << in.rdbuf())) {
     EndWithMessage(context.user, "LandXML ファイル「" + *path + "」を読めません。終了します。");
   }
-  cad::LandXmlReading reading = cad::ReadLandXml(text.str());
+  cad::LandXmlReading reading = cad::readLandXml(text.str());
   if (reading.problems.empty()) reading.problems = DrawingFaults(reading.alignments);
   if (!reading.problems.empty()) {
     std::string message = "LandXML ファイル「" + *path +

@@ -34,7 +34,7 @@ void DrawCurve(cad::Document& doc, const cad::AlignmentCurve& curve) {
 }
 
 void DrawClothoid(cad::Document& doc, const cad::AlignmentSpiral& spiral) {
-  const cad::ClothoidPlacement clothoid = *cad::PlaceClothoid(spiral);
+  const cad::ClothoidPlacement clothoid = *cad::placeClothoid(spiral);
   const double radius = clothoid.parameterA * clothoid.parameterA / clothoid.length;
   cad::writeClothoidGroup(doc, ClothoidPoints(clothoid),
                           {cad::signedClothoidParameter(clothoid.parameterA, clothoid.turnsLeft),
@@ -71,7 +71,7 @@ std::optional<std::string> DrawingFault(const cad::AlignmentElement& element) {
   } else {
     const auto& spiral = std::get<cad::AlignmentSpiral>(element);
     if (!within(spiral.start) || !within(spiral.end)) return beyond;
-    const cad::ClothoidPlacement clothoid = *cad::PlaceClothoid(spiral);
+    const cad::ClothoidPlacement clothoid = *cad::placeClothoid(spiral);
     if (clothoid.length > static_cast<double>(kMaxClothoidPoints - 1)) {
       return "緩和曲線が長すぎて作図できません（1 m 毎の点で 32766 m まで）";
     }

@@ -27,7 +27,7 @@ inline constexpr std::size_t kMaxClothoidPoints = 32767;
 std::optional<std::string> DrawingFault(const cad::AlignmentElement& element);
 
 // Draws every element with the modal pen and layer; clears the selection first and
-// leaves it clear. Every spiral must be placeable (PlaceClothoid).
+// leaves it clear. Every spiral must be placeable (placeClothoid).
 void DrawAlignment(cad::Document& doc, const cad::Alignment& alignment);
 
 }  // namespace alignment_import

@@ -3,6 +3,6 @@
 #include "common/app/program_runner.h"
 
 int main(int argc, char** argv) {
-  return cad::RunProgram(alignment_import::kProgram, alignment_import::AlignmentImportMain, argc,
+  return cad::runProgram(alignment_import::kProgram, alignment_import::AlignmentImportMain, argc,
                          argv);
 }

@@ -14,7 +14,7 @@ namespace pellick {
 
 void CommitBar(PellickRun& run) {
   if (const auto problem = ReadBarDataDialog(run.barData, run.record)) {
-    cad::MsgBox(run.user, *problem, cad::kOkOnly);
+    cad::msgBox(run.user, *problem, cad::kOkOnly);
     return;
   }
   run.barData.hide();
@@ -27,7 +27,7 @@ void CommitBar(PellickRun& run) {
     WriteNewBarRecord(doc, BuildBarGroup(doc), run.record);
   } else {
     // The marker holds a position this run wrote there itself.
-    cad::Position group = cad::ToInt32(cad::LeadingNumber(marker.text())).value_or(0);
+    cad::Position group = cad::toInt32(cad::leadingNumber(marker.text())).value_or(0);
     group = UpdateBarRecord(run.host, group, run.record);
     marker.setTextQuietly(std::to_string(group));
     RewriteLabel(run, group);
@@ -38,7 +38,7 @@ void CommitBar(PellickRun& run) {
   doc.selectend();
   run.mainWindow.show();
   // Otherwise the next bar would silently take the same mark again.
-  if (numberStuck) cad::MsgBox(run.user, kBarNumberAtEnd, cad::kOkOnly);
+  if (numberStuck) cad::msgBox(run.user, kBarNumberAtEnd, cad::kOkOnly);
 }
 
 void CancelBar(PellickRun& run) {

@@ -37,7 +37,7 @@ void AddLabel(cad::Form& form, const char* name, const char* frame, const char* 
 // The field's text as a 16-bit integer; std::nullopt when it does not fit.
 std::optional<std::int16_t> FieldNumber(const cad::Form& dialog, const char* field) {
   try {
-    return cad::ToInt16(cad::LeadingNumber(dialog(field).text()));
+    return cad::toInt16(cad::leadingNumber(dialog(field).text()));
   } catch (const std::out_of_range&) {
     return std::nullopt;  // beyond even a double
   }

@@ -46,7 +46,7 @@ void SetLabelPen(cad::Document& doc) {
 std::int32_t SwitchToLabelLayer(cad::Document& doc) {
   std::int32_t saved = 0;
   doc.getsysmodallayer(saved);
-  doc.setmodallayer(cad::ChooseStandardLayer(doc, kLabelLayer, kLabelLayerPattern, saved));
+  doc.setmodallayer(cad::chooseStandardLayer(doc, kLabelLayer, kLabelLayerPattern, saved));
   return saved;
 }
 
@@ -105,14 +105,14 @@ LabelLayout LayOutLabel(const BarRecord& record, cad::Point centre, double s) {
 }
 
 cad::Point PickPlacement(PellickRun& run) {
-  cad::MsgBox(run.user, kAskPlacement, cad::kOkOnly + cad::kSystemModal, kPlacementTitle);
-  return cad::PickPoint(run.host.doc);
+  cad::msgBox(run.user, kAskPlacement, cad::kOkOnly + cad::kSystemModal, kPlacementTitle);
+  return cad::pickPoint(run.host.doc);
 }
 
 void PlaceLabel(PellickRun& run) {
   cad::Document& doc = run.host.doc;
   SetLabelPen(doc);
-  const double s = cad::DrawingScale(doc);
+  const double s = cad::drawingScale(doc);
   const std::int32_t saved = SwitchToLabelLayer(doc);
   const cad::Point corner = PickPlacement(run);
   const cad::Point centre{corner.x + LabelRadius(s), corner.y + LabelRadius(s)};
@@ -129,7 +129,7 @@ void PlaceLabel(PellickRun& run) {
   // Each refusal turns the texts between reading horizontally and reading upwards;
   // the circle needs no turning.
   bool upright = false;
-  while (!cad::AskYesNo(run.user, kAskLabelPosition, kDrawingTitle)) {
+  while (!cad::askYesNo(run.user, kAskLabelPosition, kDrawingTitle)) {
     upright = !upright;
     Rotate(doc, texts, centre, upright ? 90 : 270);
   }
@@ -139,13 +139,13 @@ void PlaceLabel(PellickRun& run) {
 void RewriteLabel(PellickRun& run, cad::Position group) {
   cad::Document& doc = run.host.doc;
   SetLabelPen(doc);
-  const double s = cad::DrawingScale(doc);
+  const double s = cad::drawingScale(doc);
   const std::int32_t saved = SwitchToLabelLayer(doc);
   doc.selectall(false);
 
   cad::Point centre;
   std::vector<cad::Position> oldTexts;
-  cad::WalkGroup(doc, group, [&](cad::Position member) {
+  cad::walkGroup(doc, group, [&](cad::Position member) {
     const std::int16_t kind = doc.getkind(member);
     if (kind == cad::kKindCircle && IsYellow(doc, member)) {
       cad::Point c;

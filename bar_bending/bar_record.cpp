@@ -77,13 +77,13 @@ std::string Lowered(std::string text) {
 
 bool ReadAverageFlag(const std::string& text, AverageReading reading) {
   switch (reading) {
-    case AverageReading::Correction: return cad::LeadingNumber(text) == -1;
-    case AverageReading::Check: return cad::LeadingNumber(text) != 0;
+    case AverageReading::Correction: return cad::leadingNumber(text) == -1;
+    case AverageReading::Check: return cad::leadingNumber(text) != 0;
     case AverageReading::Boolean: {
       const std::string word = Lowered(text);
       if (word == "true") return true;
       if (word == "false") return false;
-      return cad::LeadingNumber(text) != 0;
+      return cad::leadingNumber(text) != 0;
     }
   }
   return false;

@@ -13,10 +13,10 @@ namespace pellick {
 void StartCorrection(PellickRun& run) {
   run.mainWindow.hide();
   cad::Document& doc = run.host.doc;
-  const cad::SelectionOutcome selection = cad::RunSelection(run.host, "");
+  const cad::SelectionOutcome selection = cad::runSelection(run.host, "");
   bool found = false;
   if (!selection.cancelled()) {
-    cad::WalkSelection(doc, selection.head, selection.tail, [&](cad::Position position) {
+    cad::walkSelection(doc, selection.head, selection.tail, [&](cad::Position position) {
       if (doc.getkind(position) != cad::kKindGroup) return;
       doc.selectat(position, true);
       std::int32_t count = 0;
@@ -29,7 +29,7 @@ void StartCorrection(PellickRun& run) {
   }
   if (!found) {
     doc.selectend();
-    cad::MsgBox(run.user, kNoBarGroupPicked, cad::kOkOnly);
+    cad::msgBox(run.user, kNoBarGroupPicked, cad::kOkOnly);
     run.mainWindow.show();
   }
 }

@@ -94,11 +94,11 @@ void ScanBars(PellickRun& run) {
   cad::Control& status = run.checkMode(kScanStatus);
   run.barList.clear();
   if (run.checkMode(kModeOptions, 0).value() != 0) {
-    cad::MsgBox(run.user, kAskCheckRange, cad::kOkOnly);
-    const cad::SelectionOutcome selection = cad::RunSelection(run.host, "");
+    cad::msgBox(run.user, kAskCheckRange, cad::kOkOnly);
+    const cad::SelectionOutcome selection = cad::runSelection(run.host, "");
     status.caption = kScanning;
     if (!selection.cancelled()) {
-      cad::WalkSelection(doc, selection.head, selection.tail, [&](cad::Position position) {
+      cad::walkSelection(doc, selection.head, selection.tail, [&](cad::Position position) {
         if (IsBarGroupForCheck(run.host, position, CheckMode::Range)) {
           run.barList.push_back(position);
         }
@@ -120,7 +120,7 @@ void ScanBars(PellickRun& run) {
 
   run.checkMode.hide();
   if (run.barList.empty()) {
-    cad::MsgBox(run.user, kNoBarFound, cad::kOkOnly);
+    cad::msgBox(run.user, kNoBarFound, cad::kOkOnly);
     run.mainWindow.show();
     return;
   }
@@ -139,7 +139,7 @@ void ShowBar(PellickRun& run) {
   std::string mark;
   doc.getgroupattribute2(bar, cad::kAttrNumber1, mark);
   doc.getgroupattribute2(bar, cad::kAttrNumber2, value);
-  if (cad::LeadingNumber(value) != 0) mark += "-" + value;
+  if (cad::leadingNumber(value) != 0) mark += "-" + value;
   check(kCheckMark).caption = mark;
   doc.getgroupattribute2(bar, cad::kAttrCount, value);
   check(kCheckCount).caption = value;
@@ -152,7 +152,7 @@ void ShowBar(PellickRun& run) {
   const bool hasSymbol2 = doc.getgroupattribute2(bar, cad::kAttrSymbol2, value) != 0;
   check(kCheckSymbol2).caption = hasSymbol2 ? value : "";
   doc.getgroupattribute2(bar, cad::kAttrWelds, value);
-  check(kCheckWelds).caption = cad::LeadingNumber(value) != 0 ? "(" + value + ")" : "";
+  check(kCheckWelds).caption = cad::leadingNumber(value) != 0 ? "(" + value + ")" : "";
 }
 
 void NextBar(PellickRun& run) {

@@ -24,7 +24,7 @@ bool HasDimensionLayer(cad::Document& doc) {
   std::int16_t v1 = 0, v2 = 0, v3 = 0, v4 = 0;
   std::int32_t a = 0, b = 0;
   return doc.getlayerdata(kDimensionLayer, name, v1, v2, v3, v4, a, b) &&
-         cad::MatchesLayerPattern(name, kDimensionLayerPattern);
+         cad::matchesLayerPattern(name, kDimensionLayerPattern);
 }
 
 cad::Point Polar(cad::Point centre, double angle, double length) {
@@ -41,7 +41,7 @@ void DimensionLine(PellickRun& run, cad::Position line, double offset) {
     const LineDimension dim = proposals.current();
     const cad::Position shown = doc.adddimensionsingle(dim.from.x, dim.from.y, dim.to.x, dim.to.y,
                                                        dim.through.x, dim.through.y, dim.angle);
-    if (cad::AskYesNo(run.user, kAskDimension, kDrawingTitle)) {
+    if (cad::askYesNo(run.user, kAskDimension, kDrawingTitle)) {
       doc.selectat(shown, true);
       return;
     }
@@ -93,7 +93,7 @@ bool OnVerticalAxis(double angle) { return angle == 90 || angle == 270; }
 }  // namespace
 
 std::optional<std::int16_t> StandardBendRadius(const std::string& diameter) {
-  const double n = cad::LeadingNumber(LastCharacters(diameter, 2));
+  const double n = cad::leadingNumber(LastCharacters(diameter, 2));
   if (!(n < 35)) return std::nullopt;
   static const std::pair<double, std::int16_t> kRadii[] = {
       {13, 140}, {16, 170}, {19, 200}, {22, 240}, {25, 270}, {29, 310}, {32, 340}};
@@ -150,7 +150,7 @@ std::optional<RadiusMark> RadiusMarkFor(cad::Point centre, double r, double star
 
 void DimensionShape(PellickRun& run) {
   cad::Document& doc = run.host.doc;
-  const double s = cad::DrawingScale(doc);
+  const double s = cad::drawingScale(doc);
   const double offset = 8 * s;
 
   bool flag = false;
@@ -173,7 +173,7 @@ void DimensionShape(PellickRun& run) {
   // first, then the tail.
   const cad::Position head = doc.getselectheadposition();
   const cad::Position tail = doc.getselecttailposition();
-  cad::WalkSelectionTakingNextFirst(doc, head, tail,
+  cad::walkSelectionTakingNextFirst(doc, head, tail,
                      [&](cad::Position position) {
                        switch (doc.getkind(position)) {
                          case cad::kKindLine: DimensionLine(run, position, offset); return;

@@ -3,5 +3,5 @@
 #include "common/app/program_runner.h"
 
 int main(int argc, char** argv) {
-  return cad::RunProgram(pellick::kProgram, pellick::PellickMain, argc, argv);
+  return cad::runProgram(pellick::kProgram, pellick::PellickMain, argc, argv);
 }

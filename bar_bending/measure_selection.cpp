@@ -21,10 +21,10 @@ constexpr double kLargestMeasurable = 2147483647;
 
 void StartCreation(PellickRun& run) {
   run.mainWindow.hide();
-  const cad::SelectionOutcome selection = cad::RunSelection(run.host, "");
+  const cad::SelectionOutcome selection = cad::runSelection(run.host, "");
   if (selection.cancelled() || selection.empty()) {
     run.host.doc.selectend();
-    cad::MsgBox(run.user, kNothingSelected, cad::kOkOnly);
+    cad::msgBox(run.user, kNothingSelected, cad::kOkOnly);
     run.mainWindow.show();
     return;
   }
@@ -41,11 +41,11 @@ void MeasureSelection(PellickRun& run) {
   // is handled, since handling may take it out of the selection.
   const cad::Position head = doc.getselectheadposition();
   const cad::Position tail = doc.getselecttailposition();
-  cad::WalkSelectionTakingNextFirst(doc, head, tail,
+  cad::walkSelectionTakingNextFirst(doc, head, tail,
                      [&](cad::Position position) {
                        const std::int16_t kind = doc.getkind(position);
                        if (kind == cad::kKindGroup) {
-                         cad::MsgBox(run.user, kGroupInSelection, cad::kOkOnly);
+                         cad::msgBox(run.user, kGroupInSelection, cad::kOkOnly);
                          doc.selectat(position, false);
                          return;
                        }
@@ -54,7 +54,7 @@ void MeasureSelection(PellickRun& run) {
                        // length no whole number of the host holds: told and left out,
                        // as a group is.
                        if (!(std::fabs(length) < kLargestMeasurable)) {
-                         cad::MsgBox(run.user, kTooLongToMeasure, cad::kOkOnly);
+                         cad::msgBox(run.user, kTooLongToMeasure, cad::kOkOnly);
                          doc.selectat(position, false);
                          return;
                        }

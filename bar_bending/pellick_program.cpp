@@ -9,7 +9,7 @@
 namespace pellick {
 
 void PellickMain(cad::ProgramContext& context) {
-  PellickRun run(cad::ConnectToHost(context.objects, context.user), context.user);
+  PellickRun run(cad::connectToHost(context.objects, context.user), context.user);
   InitialiseBarRecord(run.record, run.recordInitialised);
   BuildMainMenu(run);
   BuildBarDataDialog(run);

@@ -30,13 +30,13 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
 }  // namespace
 
 std::optional<std::int16_t> IntegerField(std::string_view text) {
-  const std::optional<double> value = cad::BoxNumber(text);
+  const std::optional<double> value = cad::boxNumber(text);
   if (!value) return std::nullopt;
-  return cad::ToInt16(*value);
+  return cad::toInt16(*value);
 }
 
 std::optional<bool> BooleanField(std::string_view text) {
-  if (const std::optional<double> value = cad::BoxNumber(text)) return *value != 0;
+  if (const std::optional<double> value = cad::boxNumber(text)) return *value != 0;
   const std::string_view word = Trimmed(text);
   if (EqualsIgnoringCase(word, "True")) return true;
   if (EqualsIgnoringCase(word, "False")) return false;

@@ -37,7 +37,7 @@ int DiameterOf(const std::string& designation) {
 
 std::string BvbsFile(MorvikRun& run, const BarList& list, const cad::ProgramExtras& extras,
                      std::vector<std::string>& leftOut) {
-  const double scale = cad::DrawingScale(run.host.doc);
+  const double scale = cad::drawingScale(run.host.doc);
   const std::optional<std::string> mandrel = extras.value(kBvbsMandrelOption);
   std::string file;
   for (const BarListRow& row : list.rows) {

@@ -27,7 +27,7 @@ BarShape ReadBarShape(cad::Document& doc, cad::Position group, double scale) {
   std::vector<BarShapeMember> members;
   bool ring = false;
   bool polyline = false;
-  cad::WalkGroup(doc, group, [&](cad::Position member) {
+  cad::walkGroup(doc, group, [&](cad::Position member) {
     switch (doc.getkind(member)) {
       case cad::kKindLine: {
         cad::Line line;

@@ -14,12 +14,12 @@ int BvbsChecksum(std::string_view text) {
 std::string BvbsRecord(const BvbsHeader& header, const std::vector<BarLeg>& legs) {
   std::string record = "BF2D@Hj" + header.project + "@r" + header.drawing + "@i" + header.index +
                        "@p" + header.mark + "@l" + std::to_string(header.length) + "@n" +
-                       std::to_string(header.count) + "@e" + cad::FormatGeneral(header.mass) +
+                       std::to_string(header.count) + "@e" + cad::formatGeneral(header.mass) +
                        "@d" + std::to_string(header.diameter) + "@g" + header.grade + "@s" +
                        std::to_string(header.mandrel) + "@v@G";
   for (const BarLeg& leg : legs) {
-    record += "l" + cad::FormatGeneral(cad::RoundToWhole(leg.length)) + "@w" +
-              cad::FormatGeneral(cad::RoundTo(leg.bend, 1)) + "@";
+    record += "l" + cad::formatGeneral(cad::RoundToWhole(leg.length)) + "@w" +
+              cad::formatGeneral(cad::RoundTo(leg.bend, 1)) + "@";
   }
   record += "C";
   return record + std::to_string(BvbsChecksum(record)) + "@";

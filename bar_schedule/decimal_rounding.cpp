@@ -12,7 +12,7 @@ namespace {
 // exponent form stands for a fraction below 0.0001, whose first digit is 0.
 int FirstFractionDigit(double f) {
   if (f == 0) return 0;
-  const std::string text = cad::FormatGeneral(f);
+  const std::string text = cad::formatGeneral(f);
   if (text.find('E') != std::string::npos) return 0;
   const std::size_t point = text.find('.');
   if (point == std::string::npos || point + 1 >= text.size()) return 0;
@@ -34,7 +34,7 @@ std::string FormatDecimals(double value, int digits) {
   const double scale = std::pow(10.0, digits);
   // nearbyint rounds halves to even in the default rounding mode.
   const double rounded = std::nearbyint(value * scale) / scale;
-  return cad::FormatFixed(rounded, digits);
+  return cad::formatFixed(rounded, digits);
 }
 
 }  // namespace morvik

@@ -209,7 +209,7 @@ void DrawSchedule(cad::Document& doc, const ColumnLayout& layout, double top,
   doc.setmodallayer(layers.text);
   SetTextSize(doc, TextSize::Normal);
   pen.text(GrandTotalLabel(useSiWording), a[3], t, c[3]);
-  pen.text(cad::FormatGeneral(totals.grandMass) + " kg", a[6], t, c[6]);
+  pen.text(cad::formatGeneral(totals.grandMass) + " kg", a[6], t, c[6]);
   if (totals.grandJoints != 0) {
     pen.text("(" + std::to_string(totals.grandJoints) + ")", a[6] + 2.4 * s, t, 0);
   }

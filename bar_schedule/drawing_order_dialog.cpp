@@ -206,7 +206,7 @@ void LoadOrderFromTable(MorvikRun& run) {
   run.forms.form3("VScroll1").setValueQuietly(1);
   ShowDetectedWindow(run);
   ShowOrderWindow(run);
-  cad::MsgBox(run.user, kLoadOrderPrompt, cad::kOkOnly);
+  cad::msgBox(run.user, kLoadOrderPrompt, cad::kOkOnly);
   form.hide();
 
   cad::Document& doc = run.host.doc;
@@ -214,7 +214,7 @@ void LoadOrderFromTable(MorvikRun& run) {
   std::string text;
   if (doc.getkind(picked) != cad::kKindGroup ||
       doc.getgroupattribute2(picked, kOrderAttribute, text) == 0) {
-    cad::MsgBox(run.user, kNotATitle, cad::kOkOnly);
+    cad::msgBox(run.user, kNotATitle, cad::kOkOnly);
     form.show();
     return;
   }
@@ -226,7 +226,7 @@ void LoadOrderFromTable(MorvikRun& run) {
       message += "\n（" + std::to_string(*stored.count) + " 個とありますが、記号は " +
                  std::to_string(stored.marks.size()) + " 個です）";
     }
-    cad::MsgBox(run.user, message, cad::kOkOnly);
+    cad::msgBox(run.user, message, cad::kOkOnly);
     form.show();
     return;
   }
@@ -236,7 +236,7 @@ void LoadOrderFromTable(MorvikRun& run) {
   ShowOrderWindow(run);
   UpdateSpecifiedOrderButton(run);
   if (!skipped.empty()) {
-    cad::MsgBox(run.user, std::string(kOrderMarksSkipped) + "\n" + ListedMarks(skipped), cad::kOkOnly);
+    cad::msgBox(run.user, std::string(kOrderMarksSkipped) + "\n" + ListedMarks(skipped), cad::kOkOnly);
   }
   form.show();
 }

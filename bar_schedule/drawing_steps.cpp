@@ -15,17 +15,17 @@ namespace morvik {
 namespace {
 
 [[noreturn]] void EndWithMessage(MorvikRun& run, const std::string& message) {
-  cad::MsgBox(run.user, message, cad::kOkOnly);
+  cad::msgBox(run.user, message, cad::kOkOnly);
   throw cad::EndProgram{0};
 }
 
 }  // namespace
 
 cad::Point PickPlacementPoint(MorvikRun& run) {
-  const int answer = cad::MsgBox(run.user, kPlacementPrompt, cad::kOkCancel + cad::kSystemModal,
+  const int answer = cad::msgBox(run.user, kPlacementPrompt, cad::kOkCancel + cad::kSystemModal,
                                  kPlacementTitle);
   if (answer == cad::kAnswerCancel) throw cad::EndProgram{0};
-  return cad::PickPoint(run.host.doc);
+  return cad::pickPoint(run.host.doc);
 }
 
 void RunDrawingSteps(MorvikRun& run) {
@@ -47,11 +47,11 @@ void RunDrawingSteps(MorvikRun& run) {
     try {
       files = BuildBarListFiles(run, *run.extras);
     } catch (const XlsxError& e) {
-      cad::MsgBox(run.user, std::string(kXlsxFailed) + "\n" + e.what(), cad::kOkOnly);
+      cad::msgBox(run.user, std::string(kXlsxFailed) + "\n" + e.what(), cad::kOkOnly);
       throw cad::EndProgram{1};
     }
     if (!files.leftOut.empty()) {
-      cad::MsgBox(run.user, LeftOutBarsMessage(files.leftOut), cad::kOkOnly + cad::kSystemModal);
+      cad::msgBox(run.user, LeftOutBarsMessage(files.leftOut), cad::kOkOnly + cad::kSystemModal);
     }
   }
 

@@ -3,5 +3,5 @@
 #include "common/app/program_runner.h"
 
 int main(int argc, char** argv) {
-  return cad::RunProgram(morvik::kProgram, morvik::MorvikMain, argc, argv);
+  return cad::runProgram(morvik::kProgram, morvik::MorvikMain, argc, argv);
 }

@@ -1,7 +1,7 @@
 #include "bar_schedule/morvik_program.h"
 
 #include "bar_schedule/drawing_order_dialog.h"
-#include "bar_schedule/main_window.h"
+#include "bar_schedule/main_form.h"
 #include "bar_schedule/morvik_run.h"
 #include "common/forms/event_loop.h"
 #include "common/host/host_errors.h"
@@ -11,10 +11,10 @@ namespace morvik {
 
 void MorvikMain(cad::ProgramContext& context) {
   if (const auto problem = BarListOptionProblem(context.extras)) {
-    cad::MsgBox(context.user, *problem, cad::kOkOnly);
+    cad::msgBox(context.user, *problem, cad::kOkOnly);
     throw cad::EndProgram{1};
   }
-  MorvikRun run(cad::ConnectToHost(context.objects, context.user), context.user);
+  MorvikRun run(cad::connectToHost(context.objects, context.user), context.user);
   run.extras = &context.extras;
   BuildMainWindow(run);
   BuildAboutBox(run);

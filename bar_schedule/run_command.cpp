@@ -14,7 +14,7 @@ void CollectRecords(MorvikRun& run) {
   const cad::Position head = doc.getselectheadposition();
   const cad::Position tail = doc.getselecttailposition();
   // An empty selection (head 0) reads nothing.
-  cad::WalkSelection(doc, head, tail, [&](cad::Position position) {
+  cad::walkSelection(doc, head, tail, [&](cad::Position position) {
     if (doc.getkind(position) == cad::kKindGroup) {
       ReadScheduleRecord(run.host, position, run.records, run.detectedSymbols);
     }

@@ -50,7 +50,7 @@ std::string BarLinesMessage(const std::string& heading, const std::vector<std::s
 
 std::optional<std::int32_t> ScheduleScale(std::int32_t a, std::int32_t b) {
   if (b == 0) return std::nullopt;
-  const auto scale = cad::ToInt16(static_cast<double>(a) / static_cast<double>(b));
+  const auto scale = cad::toInt16(static_cast<double>(a) / static_cast<double>(b));
   if (!scale || *scale < 1) return std::nullopt;
   return *scale;
 }

@@ -7,9 +7,9 @@ namespace morvik {
 ScheduleLayers ResolveScheduleLayers(cad::Document& doc) {
   std::int32_t current = 0;
   doc.getsysmodallayer(current);
-  return {cad::ChooseStandardLayer(doc, 6000, "*D-MTR*", current),
-          cad::ChooseStandardLayer(doc, 6010, "*D-MTR-FRAM*", current),
-          cad::ChooseStandardLayer(doc, 6510, "*D-MTR-TXT*", current)};
+  return {cad::chooseStandardLayer(doc, 6000, "*D-MTR*", current),
+          cad::chooseStandardLayer(doc, 6010, "*D-MTR-FRAM*", current),
+          cad::chooseStandardLayer(doc, 6510, "*D-MTR-TXT*", current)};
 }
 
 }  // namespace morvik

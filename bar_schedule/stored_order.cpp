@@ -18,7 +18,7 @@ StoredOrder ParseStoredOrder(std::string_view text) {
   }
   StoredOrder order;
   try {
-    order.count = cad::ToInt16(cad::LeadingNumber(tokens.front()));
+    order.count = cad::toInt16(cad::leadingNumber(tokens.front()));
   } catch (const std::out_of_range&) {
     order.count = std::nullopt;
   }

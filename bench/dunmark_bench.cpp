@@ -77,7 +77,7 @@ void BM_CollectCrossings(benchmark::State& state) {
   std::size_t found = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const cad::SelectionOutcome selection = cad::RunSelection(connection, "");
+    const cad::SelectionOutcome selection = cad::runSelection(connection, "");
     state.ResumeTiming();
     const std::vector<dunmark::ContourCrossing> crossings =
         dunmark::CollectCrossings(host, *line, selection);

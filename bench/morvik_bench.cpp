@@ -56,7 +56,7 @@ void BM_WholeRun(benchmark::State& state) {
     std::ostringstream console;
     cad::ScriptedUser user(input, "bench.session", false, console);
     state.ResumeTiming();
-    const cad::SessionOutcome outcome = cad::RunSession(morvik::kProgram, morvik::MorvikMain, &d, user);
+    const cad::SessionOutcome outcome = cad::runSession(morvik::kProgram, morvik::MorvikMain, &d, user);
     if (outcome.status != cad::kExitOk) state.SkipWithError(outcome.error.c_str());
     state.PauseTiming();
     benchmark::DoNotOptimize(d.size());

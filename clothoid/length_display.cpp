@@ -17,7 +17,7 @@ constexpr const char* kNoLength = "*****";
 // The leading number of a box; nothing when it is too large for a double.
 std::optional<double> Lenient(std::string_view text) {
   try {
-    return cad::LeadingNumber(text);
+    return cad::leadingNumber(text);
   } catch (const std::out_of_range&) {
     return std::nullopt;
   }
@@ -37,12 +37,12 @@ std::string LengthDisplayText(std::string_view parameter, std::string_view endRa
     length -= cad::ClothoidLength(*a, *d);
   }
   if (!std::isfinite(length)) return kNoLength;
-  return cad::FormatPattern(length, "####.000");
+  return cad::formatPattern(length, "####.000");
 }
 
 std::string InitialLengthText(std::string_view parameter, std::string_view endRadius) {
-  return cad::FormatGeneral(
-      cad::ClothoidLength(cad::LeadingNumber(parameter), cad::LeadingNumber(endRadius)));
+  return cad::formatGeneral(
+      cad::ClothoidLength(cad::leadingNumber(parameter), cad::leadingNumber(endRadius)));
 }
 
 }  // namespace quellin

@@ -3,5 +3,5 @@
 #include "common/app/program_runner.h"
 
 int main(int argc, char** argv) {
-  return cad::RunProgram(quellin::kProgram, quellin::QuellinMain, argc, argv);
+  return cad::runProgram(quellin::kProgram, quellin::QuellinMain, argc, argv);
 }

@@ -28,15 +28,15 @@ std::optional<ClothoidInputs> CheckedInputs(QuellinRun& run) {
   // only moves them.
   if (refusal.empty()) refusal = DrawableRefusal(*read.inputs, SampleClothoid(*read.inputs, {0, 0}));
   if (refusal.empty()) return read.inputs;
-  cad::MsgBox(run.user, refusal, cad::kOkOnly);
+  cad::msgBox(run.user, refusal, cad::kOkOnly);
   return std::nullopt;
 }
 
 cad::Point PickOrigin(QuellinRun& run, cad::Document& doc) {
   const int answer =
-      cad::MsgBox(run.user, kOriginPrompt, cad::kOkCancel + cad::kSystemModal, kOriginTitle);
+      cad::msgBox(run.user, kOriginPrompt, cad::kOkCancel + cad::kSystemModal, kOriginTitle);
   if (answer != cad::kAnswerOk) return {0, 0};
-  return cad::PickPoint(doc);
+  return cad::pickPoint(doc);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void RunOkCommand(QuellinRun& run) {
     if (refusal.empty()) {
       DrawClothoid(doc, *in, *sampled.piece);
     } else {
-      cad::MsgBox(run.user, refusal, cad::kOkOnly);
+      cad::msgBox(run.user, refusal, cad::kOkOnly);
     }
   }
   run.forms.form1.show();

@@ -7,7 +7,7 @@
 namespace quellin {
 
 void QuellinMain(cad::ProgramContext& context) {
-  QuellinRun run(cad::ConnectToHost(context.objects, context.user).app, context.user);
+  QuellinRun run(cad::connectToHost(context.objects, context.user).app, context.user);
   BuildClothoidDialog(run);
   BuildAboutBox(run);
   run.forms.form1.show();

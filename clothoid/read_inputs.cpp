@@ -20,7 +20,7 @@ class BoxReader {
   // The box's number; 0 and a remembered refusal when it holds none. `shownAs`
   // names the box in the message as the dialog shows it.
   double read(const char* box, const std::string& shownAs) {
-    if (std::optional<double> value = cad::BoxNumber(dialog_(box).text())) return *value;
+    if (std::optional<double> value = cad::boxNumber(dialog_(box).text())) return *value;
     if (refusal_.empty()) refusal_ = std::string(kNotANumberHead) + shownAs + kNotANumberTail;
     return 0;
   }

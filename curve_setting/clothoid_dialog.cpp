@@ -83,8 +83,8 @@ void OnOk(TorvaneRun& run) {
 
 void CheckFeasibility(TorvaneRun& run) {
   cad::Form& f = run.forms.form3;
-  const std::optional<double> a = cad::BoxNumber(f(kParameterField).text());
-  const std::optional<double> r = cad::BoxNumber(f(kClothoidRadiusField).text());
+  const std::optional<double> a = cad::boxNumber(f(kParameterField).text());
+  const std::optional<double> r = cad::boxNumber(f(kClothoidRadiusField).text());
   if (!a || !r || *a <= 0 || *r <= 0) return;
   const bool feasible = ClothoidFeasible(*a, *r, run.tangents);
   f(kFeasibilityLabel).caption = feasible ? "" : kInfeasible;

@@ -25,7 +25,7 @@ void BoxReader::refuse(const std::string& boxName, const char* why) {
 }
 
 std::optional<double> BoxReader::length(const std::string& text, const std::string& boxName) {
-  const std::optional<double> value = cad::BoxNumber(text);
+  const std::optional<double> value = cad::boxNumber(text);
   if (!value) {
     refuse(boxName, kNotANumber);
   } else if (*value > kMaxMetres) {
@@ -63,12 +63,12 @@ double BoxReader::width(const std::string& text, const std::string& boxName) {
 
 std::int32_t BoxReader::ipNumber(const std::string& text) {
   if (Trimmed(text).empty()) return 0;
-  const std::optional<double> value = cad::BoxNumber(text);
+  const std::optional<double> value = cad::boxNumber(text);
   if (!value) {
     refuse(kIpNumberBox, kNotANumber);
     return 0;
   }
-  const std::optional<std::int32_t> n = cad::ToInt32(*value);
+  const std::optional<std::int32_t> n = cad::toInt32(*value);
   if (!n) {
     refuse(kIpNumberBox, kTooLarge);
     return 0;

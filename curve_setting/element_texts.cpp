@@ -16,16 +16,16 @@ std::string DmsText(double degrees) {
   const std::int64_t d = seconds / 3600;
   const std::int64_t m = seconds % 3600 / 60;
   const std::int64_t s = seconds % 60;
-  return std::to_string(d) + "-" + cad::FormatPattern(static_cast<double>(m), "00") + "-" +
-         cad::FormatPattern(static_cast<double>(s), "00");
+  return std::to_string(d) + "-" + cad::formatPattern(static_cast<double>(m), "00") + "-" +
+         cad::formatPattern(static_cast<double>(s), "00");
 }
 
 std::string PaddedMetres(double v) {
-  const std::string text = cad::FormatPattern(v, "###0.000");
+  const std::string text = cad::formatPattern(v, "###0.000");
   if (text.size() >= kPaddedWidth) return text;
   return std::string(kPaddedWidth - text.size(), ' ') + text;
 }
 
-std::string TableMetres(double v) { return cad::FormatPattern(v, "##0.000"); }
+std::string TableMetres(double v) { return cad::formatPattern(v, "##0.000"); }
 
 }  // namespace torvane

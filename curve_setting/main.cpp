@@ -3,5 +3,5 @@
 #include "curve_setting/torvane_program.h"
 
 int main(int argc, char** argv) {
-  return cad::RunProgram(torvane::kProgram, torvane::TorvaneMain, argc, argv);
+  return cad::runProgram(torvane::kProgram, torvane::TorvaneMain, argc, argv);
 }

@@ -8,7 +8,7 @@
 namespace torvane {
 
 inline void ShowNotice(cad::UserSide& user, const std::string& text) {
-  cad::MsgBox(user, text, cad::kOkOnly + cad::kSystemModal);
+  cad::msgBox(user, text, cad::kOkOnly + cad::kSystemModal);
 }
 
 }  // namespace torvane

@@ -7,10 +7,10 @@
 namespace torvane {
 
 cad::Point PickTablePosition(cad::Document& doc, cad::UserSide& user, cad::Point fallback) {
-  const int answer = cad::MsgBox(user, kPromptTablePosition, cad::kOkCancel + cad::kSystemModal,
+  const int answer = cad::msgBox(user, kPromptTablePosition, cad::kOkCancel + cad::kSystemModal,
                                  kTablePositionTitle);
   if (answer == cad::kAnswerCancel) return fallback;
-  return cad::PickPoint(doc);
+  return cad::pickPoint(doc);
 }
 
 }  // namespace torvane

@@ -20,7 +20,7 @@ cad::Position TouchConfirmed(cad::HostConnection& host, cad::UserSide& user, con
   for (;;) {
     host.app.setmessage(prompt);
     const cad::Position id = host.doc.gettouchprimitive();
-    if (cad::AskYesNo(user, kConfirmElement)) return id;
+    if (cad::askYesNo(user, kConfirmElement)) return id;
     host.doc.selectat(id, false);
   }
 }
@@ -33,7 +33,7 @@ cad::Line ReadLine(cad::Document& doc, cad::Position id) {
 
 // "中止しますか": Yes clears the selection and ends the program.
 void OfferToStop(cad::HostConnection& host, cad::UserSide& user) {
-  if (!cad::AskYesNo(user, kAskStop)) return;
+  if (!cad::askYesNo(user, kAskStop)) return;
   host.doc.selectall(false);
   throw cad::EndProgram{0};
 }
@@ -98,7 +98,7 @@ TangentGeometry PickTangents(cad::HostConnection& host, cad::UserSide& user) {
     g.line2End = line2.p2;
     ComputeAngles(g);
     if (g.dir1 == g.dir2 || DoublesBack(line1, g.dir2, g.ia)) {
-      cad::MsgBox(user, g.dir1 == g.dir2 ? kIaZero : kIaStraightBack, cad::kOkOnly);
+      cad::msgBox(user, g.dir1 == g.dir2 ? kIaZero : kIaStraightBack, cad::kOkOnly);
       OfferToStop(host, user);
       doc.selectat(id, false);
       continue;

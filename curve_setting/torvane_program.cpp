@@ -10,7 +10,7 @@
 namespace torvane {
 
 void TorvaneMain(cad::ProgramContext& context) {
-  TorvaneRun run(cad::ConnectToHost(context.objects, context.user), context.user);
+  TorvaneRun run(cad::connectToHost(context.objects, context.user), context.user);
   run.tangents = PickTangents(run.host, run.user);
   BuildCurveTypeDialog(run);
   BuildArcDialog(run);

@@ -34,7 +34,7 @@ std::vector<CrossingPoint> CollectCrossings(cad::Document& doc, const VirtualLin
                                             cad::Point root) {
   std::vector<CrossingPoint> crossings;
   std::array<double, 20> buffer{};
-  cad::WalkSelection(doc, selection.head, selection.tail, [&](cad::Position element) {
+  cad::walkSelection(doc, selection.head, selection.tail, [&](cad::Position element) {
     if (doc.getkind(element) != cad::kKindLine) return;
     const std::int32_t count = doc.getintersectionpointcount(line.id, element);
     if (count != 1) return;
@@ -54,7 +54,7 @@ void RunLeaderLineCommand(cad::HostConnection& host, cad::UserSide& user) {
   VirtualLine line;
   line.id = doc.gettouchprimitive();
   if (doc.getkind(line.id) != cad::kKindLine) {
-    cad::MsgBox(user, kNotALine, cad::kOkOnly);
+    cad::msgBox(user, kNotALine, cad::kOkOnly);
     host.app.setmessage("");
     return;
   }
@@ -64,11 +64,11 @@ void RunLeaderLineCommand(cad::HostConnection& host, cad::UserSide& user) {
   doc.selectat(line.id, false);
 
   host.app.setmessage(kPromptRootEnd);
-  const cad::Point pick = cad::PickPoint(doc, cad::PointPickStyle::Leader);
+  const cad::Point pick = cad::pickPoint(doc, cad::PointPickStyle::Leader);
   const cad::Point root = ChooseArrowRoot(line.first, line.second, pick);
   doc.addpointmark(kPointMarkKind, root.x, root.y);
 
-  const cad::SelectionOutcome selection = cad::RunSelection(host, kPromptBars);
+  const cad::SelectionOutcome selection = cad::runSelection(host, kPromptBars);
   if (selection.cancelled()) {
     doc.selectend();
     RestoreVirtualLine(doc, line);
@@ -90,7 +90,7 @@ void RunLeaderLineCommand(cad::HostConnection& host, cad::UserSide& user) {
     doc.addarrow(arrow.from.x, arrow.from.y, arrow.to.x, arrow.to.y, kArrowKind);
   }
 
-  if (cad::AskYesNo(user, kAskDelete)) {
+  if (cad::askYesNo(user, kAskDelete)) {
     doc.removeat(line.id);
   } else {
     doc.setpencolor(line.id, line.red, line.green, line.blue);
@@ -100,7 +100,7 @@ void RunLeaderLineCommand(cad::HostConnection& host, cad::UserSide& user) {
 }
 
 void BrenlowMain(cad::ProgramContext& context) {
-  cad::HostConnection host = cad::ConnectToHost(context.objects, context.user);
+  cad::HostConnection host = cad::connectToHost(context.objects, context.user);
   RunLeaderLineCommand(host, context.user);
 }
 

@@ -3,5 +3,5 @@
 #include "leader_lines/leader_line_command.h"
 
 int main(int argc, char** argv) {
-  return cad::RunProgram(brenlow::kProgram, brenlow::BrenlowMain, argc, argv);
+  return cad::runProgram(brenlow::kProgram, brenlow::BrenlowMain, argc, argv);
 }

@@ -9,7 +9,7 @@ std::vector<ContourCrossing> CollectCrossings(cad::Document& doc, const VirtualL
   std::vector<ContourCrossing> crossings;
   std::vector<double> points;
   // Each member is unselected once handled, so the next one is asked for first.
-  cad::WalkSelectionTakingNextFirst(doc, selection.head, selection.tail, [&](cad::Position s) {
+  cad::walkSelectionTakingNextFirst(doc, selection.head, selection.tail, [&](cad::Position s) {
     if (s != line.id) {
       const std::int32_t k = doc.getintersectionpointcount(line.id, s);
       if (k > 0) {

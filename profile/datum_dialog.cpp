@@ -25,7 +25,7 @@ void DrawProfile(DunmarkRun& run, double datum) {
 void Ok(DunmarkRun& run) {
   const TypedNumber typed = ReadTypedNumber(run.forms.form2("Text1").text());
   if (typed.kind == TypedNumber::Kind::OutOfRange) {
-    cad::MsgBox(run.user, kDatumOutOfRange);
+    cad::msgBox(run.user, kDatumOutOfRange);
     return;
   }
   if (typed.kind == TypedNumber::Kind::Number) DrawProfile(run, typed.value);
@@ -50,8 +50,8 @@ void BuildDatumDialog(DunmarkRun& run) {
 
 void OpenDatumDialog(DunmarkRun& run) {
   const ElevationExtremes extremes = ExtremesOf(run.walk.records);
-  run.forms.form2("Label2").caption = cad::FormatPattern(extremes.highest, kElevationPattern);
-  run.forms.form2("Label4").caption = cad::FormatPattern(extremes.lowest, kElevationPattern);
+  run.forms.form2("Label2").caption = cad::formatPattern(extremes.highest, kElevationPattern);
+  run.forms.form2("Label4").caption = cad::formatPattern(extremes.lowest, kElevationPattern);
   run.forms.form2.show();
 }
 

@@ -23,7 +23,7 @@ void RunDunmark(cad::HostConnection host, cad::UserSide& user, cad::ProgramExtra
   std::optional<VirtualLine> line = PickVirtualLine(host);
   if (!line) return;
 
-  const cad::SelectionOutcome selection = cad::RunSelection(host, kPromptContours);
+  const cad::SelectionOutcome selection = cad::runSelection(host, kPromptContours);
   if (selection.cancelled()) host.doc.selectend();
   // A cancelled or empty selection leaves the drawing as it was found.
   if (selection.cancelled() || selection.empty()) {
@@ -33,7 +33,7 @@ void RunDunmark(cad::HostConnection host, cad::UserSide& user, cad::ProgramExtra
 
   std::vector<ContourCrossing> crossings = CollectCrossings(host.doc, *line, selection);
   if (crossings.empty()) {
-    cad::MsgBox(user, kNoCrossings);
+    cad::msgBox(user, kNoCrossings);
     RestoreVirtualLine(host.doc, *line);
     return;
   }
@@ -46,7 +46,7 @@ void RunDunmark(cad::HostConnection host, cad::UserSide& user, cad::ProgramExtra
 }
 
 void DunmarkMain(cad::ProgramContext& context) {
-  RunDunmark(cad::ConnectToHost(context.objects, context.user), context.user, context.extras);
+  RunDunmark(cad::connectToHost(context.objects, context.user), context.user, context.extras);
 }
 
 }  // namespace dunmark

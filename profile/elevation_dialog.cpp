@@ -22,7 +22,7 @@ cad::Position ContourAt(const DunmarkRun& run, std::size_t i) {
 std::optional<TypedNumber> ReadElevationBox(DunmarkRun& run) {
   const TypedNumber typed = ReadTypedNumber(run.forms.form1("Text1").text());
   if (typed.kind == TypedNumber::Kind::OutOfRange) {
-    cad::MsgBox(run.user, kElevationOutOfRange);
+    cad::msgBox(run.user, kElevationOutOfRange);
     return std::nullopt;
   }
   return typed;
@@ -56,7 +56,7 @@ void MoveTo(DunmarkRun& run, std::size_t next, double base) {
 void FinishWalk(DunmarkRun& run) {
   run.forms.form1.hide();
   run.host.app.setmessage(kPromptInsertion);
-  run.insertion = cad::PickPoint(run.host.doc, cad::PointPickStyle::StandardAtLeastOne);
+  run.insertion = cad::pickPoint(run.host.doc, cad::PointPickStyle::StandardAtLeastOne);
   run.host.doc.addpointmark(kPointMarkKind, run.insertion.x, run.insertion.y);
   OpenDatumDialog(run);
 }

@@ -10,14 +10,14 @@ namespace dunmark {
 double TakeElevation(ElevationWalk& walk, const std::string& boxText,
                      std::optional<double> entered) {
   ContourCrossing& record = walk.records[walk.current];
-  const double previous = cad::LeadingNumber(walk.lastElevation);
+  const double previous = cad::leadingNumber(walk.lastElevation);
   if (!entered) {
     record.elevation = kSkippedElevation;
     return previous;
   }
   record.elevation = *entered;
   // Both lie within the elevation range, so their difference fits 32 bits.
-  if (walk.current > 0) walk.step = cad::ToInt32(*entered - previous).value();
+  if (walk.current > 0) walk.step = cad::toInt32(*entered - previous).value();
   walk.lastElevation = boxText;
   return *entered;
 }
@@ -28,9 +28,9 @@ std::optional<std::string> PrefillText(const ElevationWalk& walk, std::size_t ne
     // Only the skip marker shows as an empty box: a contour below sea level keeps
     // its elevation when the user walks past it again.
     if (elevation == kSkippedElevation) return std::string();
-    return cad::FormatPattern(elevation, kElevationPattern);
+    return cad::formatPattern(elevation, kElevationPattern);
   }
-  if (walk.step != 0) return cad::FormatPattern(base + walk.step, kElevationPattern);
+  if (walk.step != 0) return cad::formatPattern(base + walk.step, kElevationPattern);
   return std::nullopt;
 }
 

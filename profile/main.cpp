@@ -3,5 +3,5 @@
 #include "profile/dunmark_program.h"
 
 int main(int argc, char** argv) {
-  return cad::RunProgram(dunmark::kProgram, dunmark::DunmarkMain, argc, argv);
+  return cad::runProgram(dunmark::kProgram, dunmark::DunmarkMain, argc, argv);
 }

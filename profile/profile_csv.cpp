@@ -11,12 +11,12 @@ std::string ProfileCsv(const std::vector<ContourCrossing>& records, std::size_t 
   const double clDist = records[cl].dist;
   for (const ContourCrossing& record : records) {
     csv +=
-        cad::FormatPattern((record.dist - clDist) / cad::kUnitsPerMetre, kElevationPattern) + ",";
+        cad::formatPattern((record.dist - clDist) / cad::kUnitsPerMetre, kElevationPattern) + ",";
     if (record.elevation != kSkippedElevation) {
-      csv += cad::FormatPattern(record.elevation, kElevationPattern);
+      csv += cad::formatPattern(record.elevation, kElevationPattern);
     }
-    csv += "," + cad::FormatPattern(record.x, kElevationPattern) + "," +
-           cad::FormatPattern(record.y, kElevationPattern) + "\r\n";
+    csv += "," + cad::formatPattern(record.x, kElevationPattern) + "," +
+           cad::formatPattern(record.y, kElevationPattern) + "\r\n";
   }
   return csv;
 }

@@ -11,7 +11,7 @@ TypedNumber ReadTypedNumber(const std::string& text) {
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) return {};
   double value = 0;
   try {
-    value = cad::LeadingNumber(text);
+    value = cad::leadingNumber(text);
   } catch (const std::out_of_range&) {
     return {TypedNumber::Kind::OutOfRange};
   }

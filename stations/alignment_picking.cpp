@@ -34,7 +34,7 @@ bool AlreadyPicked(const Alignment& alignment, cad::Position position) {
 }
 
 void ShowRefusal(cad::UserSide& user, const char* message) {
-  cad::MsgBox(user, message, cad::kOkOnly + cad::kSystemModal);
+  cad::msgBox(user, message, cad::kOkOnly + cad::kSystemModal);
 }
 
 // Reads the touched entity and appends it when it is usable and touches the element
@@ -71,12 +71,12 @@ Alignment PickAlignment(cad::HostConnection& host, cad::UserSide& user) {
     doc.selectall(false);
     for (int i = 1; i <= alignment.count(); ++i) doc.selectat(alignment[i].position, true);
     const cad::Position position = doc.gettouchprimitive();
-    if (cad::AskYesNo(user, kConfirmPick)) {
+    if (cad::askYesNo(user, kConfirmPick)) {
       AcceptPick(doc, user, alignment, position, clothoidAttributeCount);
     } else {
       doc.selectat(position, false);
     }
-    const bool more = cad::AskYesNo(user, kAskNextPick);
+    const bool more = cad::askYesNo(user, kAskNextPick);
     if (alignment.count() > 1) SetWalkingDirections(alignment);
     if (!more) break;
     host.app.setmessage(PickPrompt(alignment.count() + 1));

@@ -52,7 +52,7 @@ std::string CoordinateList::csv() const {
   std::vector<std::size_t> order(rows_.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-    return cad::RoundHalfEven(rows_[a].chainage) < cad::RoundHalfEven(rows_[b].chainage);
+    return cad::roundHalfEven(rows_[a].chainage) < cad::roundHalfEven(rows_[b].chainage);
   });
   std::string out = std::string(kCoordinateListHeader) + kLineEnd;
   for (std::size_t i : order) {

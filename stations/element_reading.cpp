@@ -5,7 +5,7 @@
 #include "common/geometry/angles.h"
 #include "common/geometry/polar.h"
 #include "common/geometry/rotation.h"
-#include "stations/clothoid_group.h"
+#include "stations/clothoid_element.h"
 
 namespace sokuten {
 

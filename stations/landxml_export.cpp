@@ -34,7 +34,7 @@ cad::Alignment ExchangeAlignment(const Alignment& alignment, double startChainag
 
 std::string LandXmlFile(const Alignment& alignment, double startChainage,
                         const cad::LandXmlStamp& stamp) {
-  return cad::WriteLandXml({ExchangeAlignment(alignment, startChainage)}, stamp);
+  return cad::writeLandXml({ExchangeAlignment(alignment, startChainage)}, stamp);
 }
 
 }  // namespace sokuten

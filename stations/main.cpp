@@ -3,5 +3,5 @@
 #include "stations/sokuten_program.h"
 
 int main(int argc, char** argv) {
-  return cad::RunProgram(sokuten::kProgram, sokuten::SokutenMain, argc, argv);
+  return cad::runProgram(sokuten::kProgram, sokuten::SokutenMain, argc, argv);
 }

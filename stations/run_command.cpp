@@ -20,7 +20,7 @@ namespace sokuten {
 namespace {
 
 void Refuse(SokutenRun& run, const std::string& message) {
-  cad::MsgBox(run.user, message, cad::kOkOnly + cad::kSystemModal);
+  cad::msgBox(run.user, message, cad::kOkOnly + cad::kSystemModal);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void RunCommand(SokutenRun& run) {
   if (list) run.extras.setOutput(kCoordinateListOption, list->csv());
   if (run.extras.given(kLandXmlOption)) {
     run.extras.setOutput(kLandXmlOption, LandXmlFile(run.alignment, settings.startChainage(),
-                                                     cad::LandXmlStampNow()));
+                                                     cad::landXmlStampNow()));
   }
   throw cad::EndProgram{0};
 }

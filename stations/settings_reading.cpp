@@ -22,10 +22,10 @@ std::string NotASpacing(const std::string& field) {
 // at least one whole drawing unit after rounding.
 std::optional<std::string> ReadSpacing(const cad::Form& form, const char* box,
                                        const std::string& field, double& spacing) {
-  const std::optional<double> metres = cad::BoxNumber(form(box).text());
+  const std::optional<double> metres = cad::boxNumber(form(box).text());
   if (!metres) return NotANumber(field);
   spacing = *metres * cad::kUnitsPerMetre;
-  if (!(spacing > 0) || cad::RoundHalfEven(spacing) < 1 || spacing > kLargestChainage) {
+  if (!(spacing > 0) || cad::roundHalfEven(spacing) < 1 || spacing > kLargestChainage) {
     return NotASpacing(field);
   }
   return std::nullopt;
@@ -56,7 +56,7 @@ std::optional<std::string> ReadRow(const cad::Form& form, const char* options, c
 // The leading numeric part of the text (0 when there is none), rounded halves to even.
 std::optional<std::int32_t> ReadIpNumber(const std::string& text) {
   try {
-    return cad::ToInt32(cad::LeadingNumber(text));
+    return cad::toInt32(cad::leadingNumber(text));
   } catch (const std::out_of_range&) {
     return std::nullopt;
   }
@@ -67,10 +67,10 @@ std::optional<std::int32_t> ReadIpNumber(const std::string& text) {
 std::variant<RunSettings, std::string> ReadRunSettings(const cad::Form& form1) {
   RunSettings s;
   s.prefix = form1("Text6").text();
-  const std::optional<double> number = cad::BoxNumber(form1("Text1").text());
+  const std::optional<double> number = cad::boxNumber(form1("Text1").text());
   if (!number) return NotANumber("始点測点");
   s.startNumber = *number;
-  const std::optional<double> plus = cad::BoxNumber(form1("Text2").text());
+  const std::optional<double> plus = cad::boxNumber(form1("Text2").text());
   if (!plus) return NotANumber("始点測点の追加距離（+）");
   s.plus = *plus * cad::kUnitsPerMetre;
   if (auto refusal = ReadSpacing(form1, "Text3", "測点間隔", s.interval)) return *refusal;

@@ -8,7 +8,7 @@
 namespace sokuten {
 
 void SokutenMain(cad::ProgramContext& context) {
-  SokutenRun run(cad::ConnectToHost(context.objects, context.user), context.user, context.extras);
+  SokutenRun run(cad::connectToHost(context.objects, context.user), context.user, context.extras);
   BuildStationDialog(run);
   BuildAboutBox(run);
   run.alignment = PickAlignment(run.host, run.user);

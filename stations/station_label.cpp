@@ -19,14 +19,14 @@ constexpr double kLargestWhole = 1e15;
 constexpr auto kWholeUnitsPerMetre = static_cast<long long>(cad::kUnitsPerMetre);
 
 std::string Number(double number) {
-  if (std::fabs(number) >= kLargestWhole) return cad::FormatGeneral(number);
+  if (std::fabs(number) >= kLargestWhole) return cad::formatGeneral(number);
   return std::to_string(static_cast<long long>(number));
 }
 
 // "+", the whole metres (none when 0), ".", the millimetres in three digits.
 std::string Plus(const StationSplit& split) {
   if (split.remainder >= kLargestWhole)
-    return "+" + cad::FormatPattern(split.remainder / cad::kUnitsPerMetre, "##.000");
+    return "+" + cad::formatPattern(split.remainder / cad::kUnitsPerMetre, "##.000");
   const auto units = static_cast<long long>(split.remainder);
   const long long metres = units / kWholeUnitsPerMetre;
   const std::string millimetres = std::to_string(units % kWholeUnitsPerMetre);
@@ -37,15 +37,15 @@ std::string Plus(const StationSplit& split) {
 }  // namespace
 
 StationSplit SplitChainage(double chainage, double interval) {
-  const double c = cad::RoundHalfEven(chainage);
-  const double j = cad::RoundHalfEven(interval);
+  const double c = cad::roundHalfEven(chainage);
+  const double j = cad::roundHalfEven(interval);
   double r = std::fmod(c, j);
   if (r < 0) r += j;
   return {(c - r) / j, r};
 }
 
 bool OnSpacing(double chainage, double spacing) {
-  return std::fmod(cad::RoundHalfEven(chainage), cad::RoundHalfEven(spacing)) == 0;
+  return std::fmod(cad::roundHalfEven(chainage), cad::roundHalfEven(spacing)) == 0;
 }
 
 std::string StationLabel(const std::string& prefix, double chainage, double interval) {

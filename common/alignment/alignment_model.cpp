@@ -20,7 +20,7 @@ Point Polar(Point p, double angle, double length) {
 
 }  // namespace
 
-double CurveSweep(const AlignmentCurve& curve) {
+double curveSweep(const AlignmentCurve& curve) {
   const double from = Direction(curve.centre, curve.start);
   const double to = Direction(curve.centre, curve.end);
   return curve.rot == Rotation::Counterclockwise ? sweepDegrees(from, to) : sweepDegrees(to, from);
@@ -29,18 +29,18 @@ double CurveSweep(const AlignmentCurve& curve) {
 double ElementLength(const AlignmentElement& element) {
   if (const auto* line = std::get_if<AlignmentLine>(&element)) return Distance(line->start, line->end);
   if (const auto* curve = std::get_if<AlignmentCurve>(&element)) {
-    return curve->radius * CurveSweep(*curve) * kDegToRad;
+    return curve->radius * curveSweep(*curve) * kDegToRad;
   }
   return std::get<AlignmentSpiral>(element).length;
 }
 
-double AlignmentLength(const Alignment& alignment) {
+double alignmentLength(const Alignment& alignment) {
   double length = 0;
   for (const AlignmentElement& e : alignment.elements) length += ElementLength(e);
   return length;
 }
 
-std::optional<ClothoidPlacement> PlaceClothoid(const AlignmentSpiral& spiral) {
+std::optional<ClothoidPlacement> placeClothoid(const AlignmentSpiral& spiral) {
   const bool fromStart = std::isinf(spiral.radiusStart);
   if (fromStart == std::isinf(spiral.radiusEnd)) return std::nullopt;
   const double radius = fromStart ? spiral.radiusEnd : spiral.radiusStart;

@@ -51,13 +51,13 @@ struct Alignment {
 };
 
 // Central angle of a curve in degrees, (0, 360], walked in its rotation.
-double CurveSweep(const AlignmentCurve& curve);
+double curveSweep(const AlignmentCurve& curve);
 
 // Length of an element along the alignment.
 double ElementLength(const AlignmentElement& element);
 
 // The sum of the element lengths.
-double AlignmentLength(const Alignment& alignment);
+double alignmentLength(const Alignment& alignment);
 
 // Where a clothoid lies: its origin (infinite radius), the tangent direction there
 // (degrees from +x), its parameter and length, and whether it bends
@@ -73,7 +73,7 @@ struct ClothoidPlacement {
 // The clothoid of a spiral, from its origin end, its other end and its radius there
 // (the chord less the clothoid's own chord angle gives the direction at the origin).
 // nullopt unless exactly one radius is infinite and the length and radius are positive.
-std::optional<ClothoidPlacement> PlaceClothoid(const AlignmentSpiral& spiral);
+std::optional<ClothoidPlacement> placeClothoid(const AlignmentSpiral& spiral);
 
 // Builds an alignment from elements given in drawing units, walked in order, each
 // with the chainage (metres) of its start.

@@ -106,7 +106,7 @@ void report(const ProgramInfo& info, const std::string& message) {
   std::cerr << info.name << ": " << oneLine(message) << "\n";
 }
 
-int runProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
+int runUnguarded(const ProgramInfo& info, const ProgramBody& body, int argc,
                const char* const* argv) {
   Options o;
   CLI::App cli{info.name + ": works on a drawing, driven by a session script or the terminal",
@@ -185,7 +185,7 @@ int runProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
   ScriptedUser terminal(input, scripted ? (o.script.empty() ? o.replay : o.script) : "<stdin>",
                         !scripted, std::cout, &transcript);
   UserSide& user = window ? window->user() : terminal;
-  const SessionOutcome outcome = RunSession(info, body, drawing ? &*drawing : nullptr, user, &extras);
+  const SessionOutcome outcome = runSession(info, body, drawing ? &*drawing : nullptr, user, &extras);
   const bool keep = outcome.saveDrawing() && (!window || window->keepsDrawing());
   // The window stays open on the result until the person closes it.
   struct FinishWindow {
@@ -232,12 +232,12 @@ int runProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
 
 }  // namespace
 
-int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
+int runProgram(const ProgramInfo& info, const ProgramBody& body, int argc,
                const char* const* argv) {
   // Whatever goes wrong ends the program with one line and a status, never an abort;
   // the outputs are written last and all or nothing, so none is left behind.
   try {
-    return runProgram(info, body, argc, argv);
+    return runUnguarded(info, body, argc, argv);
   } catch (const std::bad_alloc&) {
     report(info, "out of memory; nothing was saved");
   } catch (const std::exception& e) {

@@ -7,6 +7,6 @@
 namespace cad {
 
 // Returns the process exit status (see ExitStatus).
-int RunProgram(const ProgramInfo& info, const ProgramBody& body, int argc, const char* const* argv);
+int runProgram(const ProgramInfo& info, const ProgramBody& body, int argc, const char* const* argv);
 
 }  // namespace cad

@@ -37,7 +37,7 @@ void ProgramExtras::setOutput(const std::string& option, std::string content) {
   if (given(option)) outputs_[option] = std::move(content);
 }
 
-SessionOutcome RunSession(const ProgramInfo& info, const ProgramBody& body, Drawing* drawing,
+SessionOutcome runSession(const ProgramInfo& info, const ProgramBody& body, Drawing* drawing,
                           UserSide& user, ProgramExtras* extras) {
   user.setProgramTitle(info.title);
   HostObjects objects(drawing, user);

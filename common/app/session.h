@@ -79,7 +79,7 @@ struct SessionOutcome {
 // Catches "end the program", the program's own failures (script misfit, stale
 // position, host misuse) and any other exception, and turns them into the outcome.
 // `extras`: the program's own options (nullptr: none given).
-SessionOutcome RunSession(const ProgramInfo& info, const ProgramBody& body, Drawing* drawing,
+SessionOutcome runSession(const ProgramInfo& info, const ProgramBody& body, Drawing* drawing,
                           UserSide& user, ProgramExtras* extras = nullptr);
 
 }  // namespace cad

@@ -5,10 +5,10 @@
 
 namespace cad {
 
-HostConnection ConnectToHost(AutomationObjects& objects, UserSide& user) {
+HostConnection connectToHost(AutomationObjects& objects, UserSide& user) {
   Application* app = objects.createObject(kHostProgId);
   if (app == nullptr) {
-    MsgBox(user, kHostMissingMessage, kOkOnly);
+    msgBox(user, kHostMissingMessage, kOkOnly);
     throw EndProgram{1};
   }
   return HostConnection{*app, app->GetDoc()};

@@ -26,6 +26,6 @@ struct HostConnection {
 
 // Connects to the host; when it is missing, shows the one message (OK only) and
 // ends the program with a non-zero status.
-HostConnection ConnectToHost(AutomationObjects& objects, UserSide& user);
+HostConnection connectToHost(AutomationObjects& objects, UserSide& user);
 
 }  // namespace cad

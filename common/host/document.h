@@ -37,7 +37,7 @@ class Application {
  public:
   virtual ~Application() = default;
   virtual Document& GetDoc() = 0;
-  // The host version text, such as "1000" (see AddsHostAttribute).
+  // The host version text, such as "1000" (see addsHostAttribute).
   virtual std::string getversion() = 0;
   // Shows a text in the prompt line; the empty text clears it.
   virtual void setmessage(const std::string& text) = 0;
@@ -45,7 +45,7 @@ class Application {
 
 // Whether a host of this version text reports one group attribute more than the
 // group stores (its own, after the stored ones): versions "900" to "902".
-inline bool AddsHostAttribute(const std::string& version) {
+inline bool addsHostAttribute(const std::string& version) {
   return version == "900" || version == "901" || version == "902";
 }
 

@@ -89,7 +89,7 @@ Position DrawingHost::addfixedtext(const std::string& text, double x, double y, 
 Position DrawingHost::addfixedtext(double number, double x, double y, double angle,
                                    std::int16_t origin) {
   if (!std::isfinite(number)) misuse("addfixedtext", BadNumber{"the number shown", number}.text());
-  return addfixedtext(FormatGeneral(number), x, y, angle, origin);
+  return addfixedtext(formatGeneral(number), x, y, angle, origin);
 }
 
 Position DrawingHost::addscalabletext(const std::string& text, double x, double y, double angle,
@@ -104,7 +104,7 @@ Position DrawingHost::adddimensionsingle(double x1, double y1, double x2, double
   LinearDimension dimension{{x1, y1}, {x2, y2}, {px, py}, angle, ""};
   requireWithinBounds(dimension, "adddimensionsingle");
   const CosSin u = cosSinDegrees(angle);
-  dimension.text = DimensionText(std::abs((x2 - x1) * u.cos + (y2 - y1) * u.sin));
+  dimension.text = dimensionValueText(std::abs((x2 - x1) * u.cos + (y2 - y1) * u.sin));
   return addEntity(std::move(dimension), "adddimensionsingle");
 }
 
@@ -117,7 +117,7 @@ Position DrawingHost::adddimensionarc(double cx, double cy, double xa, double ya
   const Point b{xb, yb};
   ArcDimension dimension{centre, a, b, r, ""};
   requireWithinBounds(dimension, "adddimensionarc");
-  dimension.text = DimensionText(arcLength(std::hypot(xa - cx, ya - cy),
+  dimension.text = dimensionValueText(arcLength(std::hypot(xa - cx, ya - cy),
                                            directionDegrees(centre, a), directionDegrees(centre, b)));
   return addEntity(std::move(dimension), "adddimensionarc");
 }
@@ -134,7 +134,7 @@ Position DrawingHost::addArcDimension(double cx, double cy, double r, double off
   ArcDimension dimension{centre, pointOnCircle(centre, r, startAngle),
                          pointOnCircle(centre, r, endAngle), offsetRadius, ""};
   requireWithinBounds(dimension, "addArcDimension");
-  dimension.text = DimensionText(arcLength(r, startAngle, endAngle));
+  dimension.text = dimensionValueText(arcLength(r, startAngle, endAngle));
   const Handle handle = drawing_.add(Entity{0, layer, pen, std::move(dimension)});
   reshaped(handle);
   selection_.push_back(handle);

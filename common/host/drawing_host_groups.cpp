@@ -10,7 +10,7 @@
 namespace cad {
 
 namespace {
-// The attribute a host adds after the stored ones (AddsHostAttribute): the group's handle.
+// The attribute a host adds after the stored ones (addsHostAttribute): the group's handle.
 constexpr const char* kHostAttributeName = "ID";
 }  // namespace
 
@@ -89,7 +89,7 @@ Position DrawingHost::getgroupnextposition(Position group, Position member) {
 void DrawingHost::getgroupattributecount(Position group, std::int32_t& count) {
   const auto& attributes = shapeAt<Group>(group, "getgroupattributecount").attributes;
   count = static_cast<std::int32_t>(attributes.size()) +
-          (AddsHostAttribute(drawing_.hostVersion) ? 1 : 0);
+          (addsHostAttribute(drawing_.hostVersion) ? 1 : 0);
 }
 
 void DrawingHost::getgroupattribute(Position group, std::int16_t index, std::string& name,
@@ -99,7 +99,7 @@ void DrawingHost::getgroupattribute(Position group, std::int16_t index, std::str
   if (index >= 0 && index < stored) {
     name = attributes[static_cast<std::size_t>(index)].name;
     value = attributeText(attributes[static_cast<std::size_t>(index)].value);
-  } else if (index == stored && AddsHostAttribute(drawing_.hostVersion)) {
+  } else if (index == stored && addsHostAttribute(drawing_.hostVersion)) {
     name = kHostAttributeName;
     value = std::to_string(handleAt(group, "getgroupattribute"));
   } else {
@@ -118,7 +118,7 @@ std::int32_t DrawingHost::getgroupattribute2(Position group, const std::string& 
     value = attributeText(it->value);
     return 1;
   }
-  if (name == kHostAttributeName && AddsHostAttribute(drawing_.hostVersion)) {
+  if (name == kHostAttributeName && addsHostAttribute(drawing_.hostVersion)) {
     value = std::to_string(handleAt(group, "getgroupattribute2"));
     return 1;
   }

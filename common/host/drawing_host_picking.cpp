@@ -8,7 +8,7 @@ namespace cad {
 
 namespace {
 std::string pointText(Point p) {
-  return "(" + FormatGeneral(p.x) + ", " + FormatGeneral(p.y) + ")";
+  return "(" + formatGeneral(p.x) + ", " + formatGeneral(p.y) + ")";
 }
 }  // namespace
 
@@ -17,7 +17,7 @@ std::optional<Handle> DrawingHost::touched(const TouchAnswer& answer, std::strin
     const auto nearest = pickNearest(answer);
     if (!nearest) {
       why = "no entity within " +
-            FormatGeneral(kPickTolerancePaperMm * drawingScale(drawing_)) + " of " +
+            formatGeneral(kPickTolerancePaperMm * drawingScale(drawing_)) + " of " +
             pointText(answer.point);
     }
     return nearest;

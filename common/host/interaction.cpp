@@ -2,7 +2,7 @@
 
 namespace cad {
 
-Point PickPoint(Document& doc, PointPickStyle style) {
+Point pickPoint(Document& doc, PointPickStyle style) {
   const bool leader = style == PointPickStyle::Leader;
   const bool exactlyOne = style == PointPickStyle::Standard;
   Point p;
@@ -19,7 +19,7 @@ Point PickPoint(Document& doc, PointPickStyle style) {
   return p;
 }
 
-SelectionOutcome RunSelection(HostConnection& host, const std::string& prompt) {
+SelectionOutcome runSelection(HostConnection& host, const std::string& prompt) {
   if (!prompt.empty()) host.app.setmessage(prompt);
   host.doc.selectstart();
   SelectionOutcome out;
@@ -33,7 +33,7 @@ SelectionOutcome RunSelection(HostConnection& host, const std::string& prompt) {
   return out;
 }
 
-void WalkSelection(Document& doc, Position head, Position tail,
+void walkSelection(Document& doc, Position head, Position tail,
                    const std::function<void(Position)>& visit) {
   for (Position p = head; p != 0;) {
     visit(p);
@@ -42,7 +42,7 @@ void WalkSelection(Document& doc, Position head, Position tail,
   }
 }
 
-void WalkSelectionTakingNextFirst(Document& doc, Position head, Position tail,
+void walkSelectionTakingNextFirst(Document& doc, Position head, Position tail,
                                   const std::function<void(Position)>& visit) {
   for (Position p = head; p != 0;) {
     const Position next = p == tail ? 0 : doc.getselectnextposition(p);
@@ -51,7 +51,7 @@ void WalkSelectionTakingNextFirst(Document& doc, Position head, Position tail,
   }
 }
 
-void WalkGroup(Document& doc, Position group, const std::function<void(Position)>& visit) {
+void walkGroup(Document& doc, Position group, const std::function<void(Position)>& visit) {
   const Position head = doc.getgroupheadposition(group);
   const Position tail = doc.getgrouptailposition(group);
   for (Position p = head; p != 0;) {
@@ -61,7 +61,7 @@ void WalkGroup(Document& doc, Position group, const std::function<void(Position)
   }
 }
 
-bool MatchesLayerPattern(const std::string& name, const std::string& pattern) {
+bool matchesLayerPattern(const std::string& name, const std::string& pattern) {
   // Classic wildcard match with backtracking to the last star.
   std::size_t n = 0, p = 0, star = std::string::npos, mark = 0;
   while (n < name.size()) {
@@ -82,18 +82,18 @@ bool MatchesLayerPattern(const std::string& name, const std::string& pattern) {
   return p == pattern.size();
 }
 
-std::int32_t ChooseStandardLayer(Document& doc, std::int32_t slot, const std::string& pattern,
+std::int32_t chooseStandardLayer(Document& doc, std::int32_t slot, const std::string& pattern,
                                  std::int32_t fallback) {
   std::string name;
   std::int16_t v1 = 0, v2 = 0, v3 = 0, v4 = 0;
   std::int32_t a = 0, b = 0;
-  if (doc.getlayerdata(slot, name, v1, v2, v3, v4, a, b) && MatchesLayerPattern(name, pattern)) {
+  if (doc.getlayerdata(slot, name, v1, v2, v3, v4, a, b) && matchesLayerPattern(name, pattern)) {
     return slot;
   }
   return fallback;
 }
 
-double DrawingScale(Document& doc) {
+double drawingScale(Document& doc) {
   std::int32_t a = 0, b = 0;
   doc.GetScale(a, b);
   return static_cast<double>(a) / static_cast<double>(b);

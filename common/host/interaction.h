@@ -19,7 +19,7 @@ enum class PointPickStyle {
 };
 
 // Arms a point pick, polls until the user has indicated a point, disarms it.
-Point PickPoint(Document& doc, PointPickStyle style = PointPickStyle::Standard);
+Point pickPoint(Document& doc, PointPickStyle style = PointPickStyle::Standard);
 
 struct SelectionOutcome {
   std::int16_t status = 0;  // 0 cancelled, otherwise complete
@@ -31,30 +31,30 @@ struct SelectionOutcome {
 
 // Shows the prompt (none when it is empty), starts a selection and polls its status
 // until it leaves -1; takes the head and tail unless it was cancelled.
-SelectionOutcome RunSelection(HostConnection& host, const std::string& prompt);
+SelectionOutcome runSelection(HostConnection& host, const std::string& prompt);
 
 // Walks the selection from `head`: handles each member, stops after the tail,
 // otherwise asks for the next member (and stops when there is none).
-void WalkSelection(Document& doc, Position head, Position tail,
+void walkSelection(Document& doc, Position head, Position tail,
                    const std::function<void(Position)>& visit);
 
 // The same walk for handlers that may take the member out of the selection: the
 // next member is asked for before the member is handled.
-void WalkSelectionTakingNextFirst(Document& doc, Position head, Position tail,
+void walkSelectionTakingNextFirst(Document& doc, Position head, Position tail,
                                   const std::function<void(Position)>& visit);
 
 // Walks the members of a group from its head to its tail.
-void WalkGroup(Document& doc, Position group, const std::function<void(Position)>& visit);
+void walkGroup(Document& doc, Position group, const std::function<void(Position)>& visit);
 
 // `*` matches any run of characters; everything else compares exactly.
-bool MatchesLayerPattern(const std::string& name, const std::string& pattern);
+bool matchesLayerPattern(const std::string& name, const std::string& pattern);
 
 // The standard slot when the layer exists and its name matches, else `fallback`.
-std::int32_t ChooseStandardLayer(Document& doc, std::int32_t slot, const std::string& pattern,
+std::int32_t chooseStandardLayer(Document& doc, std::int32_t slot, const std::string& pattern,
                                  std::int32_t fallback);
 
 // s = a / b of the drawing's scale pair.
-double DrawingScale(Document& doc);
+double drawingScale(Document& doc);
 
 // The paper scale of the current layer, s = a / b drawing units per paper millimetre:
 // the layer's own scale pair, or the drawing's when the layer has none (a = 0, or a

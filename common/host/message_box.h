@@ -9,14 +9,14 @@
 namespace cad {
 
 // Returns the button pressed: kAnswerOk, kAnswerCancel, kAnswerYes or kAnswerNo.
-inline int MsgBox(UserSide& user, const std::string& text, int style = kOkOnly,
+inline int msgBox(UserSide& user, const std::string& text, int style = kOkOnly,
                   const std::string& title = {}) {
   return user.messageBox(text, style, title);
 }
 
 // Yes/No, system-modal: true when the user answered Yes.
-inline bool AskYesNo(UserSide& user, const std::string& text, const std::string& title = {}) {
-  return MsgBox(user, text, kYesNo + kSystemModal, title) == kAnswerYes;
+inline bool askYesNo(UserSide& user, const std::string& text, const std::string& title = {}) {
+  return msgBox(user, text, kYesNo + kSystemModal, title) == kAnswerYes;
 }
 
 }  // namespace cad

@@ -38,13 +38,13 @@ bool IsDecimalNumber(std::string_view text) {
 
 }  // namespace
 
-std::optional<double> BoxNumber(std::string_view text) {
+std::optional<double> boxNumber(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   if (!IsDecimalNumber(text)) return std::nullopt;
   // The text is one number, so its leading number is all of it.
   try {
-    return LeadingNumber(text);
+    return leadingNumber(text);
   } catch (const std::out_of_range&) {
     return std::nullopt;
   }

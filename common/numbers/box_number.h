@@ -11,6 +11,6 @@ namespace cad {
 // optional exponent ("12", " -0.5 ", ".5", "5.", "1e3", "+2E-1"). Nothing for an empty
 // text, any other character ("12m", "1,5", "∞", "１２", "inf", "0x10", "+-1"), and a
 // value too large for a double; one too small for a double is 0.
-std::optional<double> BoxNumber(std::string_view text);
+std::optional<double> boxNumber(std::string_view text);
 
 }  // namespace cad

@@ -5,7 +5,7 @@
 
 namespace cad {
 
-double RoundHalfEven(double v) {
+double roundHalfEven(double v) {
   if (!std::isfinite(v)) return v;
   const double lower = std::floor(v);
   const double fraction = v - lower;  // exact: v and floor(v) are within 1 of each other
@@ -19,7 +19,7 @@ namespace {
 template <typename Int>
 std::optional<Int> ToInteger(double v) {
   if (!std::isfinite(v)) return std::nullopt;
-  const double r = RoundHalfEven(v);
+  const double r = roundHalfEven(v);
   if (r < static_cast<double>(std::numeric_limits<Int>::min()) ||
       r > static_cast<double>(std::numeric_limits<Int>::max())) {
     return std::nullopt;
@@ -29,8 +29,8 @@ std::optional<Int> ToInteger(double v) {
 
 }  // namespace
 
-std::optional<std::int16_t> ToInt16(double v) { return ToInteger<std::int16_t>(v); }
+std::optional<std::int16_t> toInt16(double v) { return ToInteger<std::int16_t>(v); }
 
-std::optional<std::int32_t> ToInt32(double v) { return ToInteger<std::int32_t>(v); }
+std::optional<std::int32_t> toInt32(double v) { return ToInteger<std::int32_t>(v); }
 
 }  // namespace cad

@@ -10,15 +10,15 @@ namespace cad {
 
 // v rounded to a whole number, halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), whatever
 // the floating-point rounding mode; NaN and infinities come back unchanged.
-double RoundHalfEven(double v);
+double roundHalfEven(double v);
 
 // v rounded to the nearest whole number, halves to even (2.5 -> 2, 3.5 -> 4,
 // -2.5 -> -2), when that lies in [-32768, 32767]; std::nullopt otherwise and for NaN
 // and infinities. So 32767.5 (rounds to 32768) is refused, -32768.5 (rounds to -32768)
 // is accepted.
-std::optional<std::int16_t> ToInt16(double v);
+std::optional<std::int16_t> toInt16(double v);
 
 // The same for [-2147483648, 2147483647].
-std::optional<std::int32_t> ToInt32(double v);
+std::optional<std::int32_t> toInt32(double v);
 
 }  // namespace cad

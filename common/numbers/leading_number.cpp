@@ -37,7 +37,7 @@ constexpr long kExponentCap = 100000;
 
 }  // namespace
 
-double LeadingNumber(std::string_view text) {
+double leadingNumber(std::string_view text) {
   Reader in(text);
   bool negative = false;
   if (in.Peek() == '+' || in.Peek() == '-') {
@@ -97,7 +97,7 @@ double LeadingNumber(std::string_view text) {
       std::from_chars(normalized.data(), normalized.data() + normalized.size(), value);
   (void)end;
   if (error == std::errc::result_out_of_range) {
-    if (scale > 0) throw std::out_of_range("LeadingNumber: number too large for a double");
+    if (scale > 0) throw std::out_of_range("leadingNumber: number too large for a double");
     return 0;  // underflow
   }
   return negative ? -value : value;

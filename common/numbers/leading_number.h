@@ -17,6 +17,6 @@ namespace cad {
 // A number too small for a double reads as 0. A number too large for a double throws
 // std::out_of_range (where Val raised its overflow error).
 // The "&H"/"&O" prefixes of Val are not supported (they read as 0).
-double LeadingNumber(std::string_view text);
+double leadingNumber(std::string_view text);
 
 }  // namespace cad

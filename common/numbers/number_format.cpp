@@ -106,7 +106,7 @@ Pattern ParsePattern(std::string_view pattern) {
     }
   }
   if (i != pattern.size() || !anyPlaceholder) {
-    throw std::invalid_argument("FormatPattern: unsupported pattern \"" + std::string(pattern) +
+    throw std::invalid_argument("formatPattern: unsupported pattern \"" + std::string(pattern) +
                                 "\"");
   }
   return result;
@@ -114,8 +114,8 @@ Pattern ParsePattern(std::string_view pattern) {
 
 }  // namespace
 
-std::string FormatGeneral(double v) {
-  RequireFinite(v, "FormatGeneral");
+std::string formatGeneral(double v) {
+  RequireFinite(v, "formatGeneral");
   if (v == 0) return "0";
   const Decimal15 d = ToDecimal15(std::fabs(v));
   std::string digits = d.digits;
@@ -150,9 +150,9 @@ std::string FormatGeneral(double v) {
   return text;
 }
 
-std::string FormatPattern(double v, std::string_view pattern) {
+std::string formatPattern(double v, std::string_view pattern) {
   const Pattern p = ParsePattern(pattern);
-  RequireFinite(v, "FormatPattern");
+  RequireFinite(v, "formatPattern");
   const auto decimals = static_cast<std::size_t>(p.decimals);
 
   // scaled: |v| rounded to `decimals` decimals, times 10^decimals, as decimal digits
@@ -193,15 +193,15 @@ std::string FormatPattern(double v, std::string_view pattern) {
   return text;
 }
 
-std::string FixedPattern(int decimals) {
+std::string fixedPattern(int decimals) {
   if (decimals == 0) return "###0";
   std::string pattern = "###0.";
   if (decimals > 0) pattern.append(static_cast<std::size_t>(decimals), '0');
   return pattern;
 }
 
-std::string FormatFixed(double v, int decimals) { return FormatPattern(v, FixedPattern(decimals)); }
+std::string formatFixed(double v, int decimals) { return formatPattern(v, fixedPattern(decimals)); }
 
-std::string DimensionText(double value) { return FormatGeneral(std::round(value * 10) / 10); }
+std::string dimensionValueText(double value) { return formatGeneral(std::round(value * 10) / 10); }
 
 }  // namespace cad

@@ -20,7 +20,7 @@ namespace cad {
 // "1.5E-07", "1E+100".
 // Examples: 2.4999999999999996 -> "2.5", 0.1 + 0.2 -> "0.3", 999999999999999.9 -> "1E+15".
 // Throws std::invalid_argument for NaN and infinities.
-std::string FormatGeneral(double v);
+std::string formatGeneral(double v);
 
 // v formatted with a fixed display pattern. Grammar: '#'* '0'* ( '.' '0'* )?, with at
 // least one '#' or '0' ("###0", "###0.", "###0.000", "##.000", "##0.000", "####.000",
@@ -35,17 +35,17 @@ std::string FormatGeneral(double v);
 // - Negative values get "-"; a value that rounds to zero has no sign.
 // Throws std::invalid_argument for a pattern outside the grammar, and for NaN and
 // infinities.
-std::string FormatPattern(double v, std::string_view pattern);
+std::string formatPattern(double v, std::string_view pattern);
 
 // The pattern of `decimals` decimals: "###0" for 0, "###0." followed by `decimals`
 // zeros otherwise; a negative count gives "###0." (a whole number shown with its point).
-std::string FixedPattern(int decimals);
+std::string fixedPattern(int decimals);
 
-// FormatPattern(v, FixedPattern(decimals)).
-std::string FormatFixed(double v, int decimals);
+// formatPattern(v, fixedPattern(decimals)).
+std::string formatFixed(double v, int decimals);
 
 // The text a dimension shows for its measured value: one decimal, without trailing
 // zeros (1234.56 -> "1234.6", 1000 -> "1000").
-std::string DimensionText(double value);
+std::string dimensionValueText(double value);
 
 }  // namespace cad

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMaxDecimals = 400;
 
-// Reads back a text FormatPattern made; from_chars does not depend on the C locale, so
+// Reads back a text formatPattern made; from_chars does not depend on the C locale, so
 // the '.' is read as the decimal point whatever locale a toolkit may have set.
 double ReadBack(const std::string& text) {
   double value = 0;
@@ -32,13 +32,13 @@ double RoundTo(double v, double n) {
   // Beyond 400 decimals the 15-digit text of any double is shown in full, so larger
   // counts give the same number; any negative count gives the pattern "###0.".
   const double clamped = std::clamp(n, -1.0, static_cast<double>(kMaxDecimals));
-  return ReadBack(FormatFixed(v, ToInt32(clamped).value()));
+  return ReadBack(formatFixed(v, toInt32(clamped).value()));
 }
 
 double RoundToWhole(double v) {
   const double a = std::fabs(v);
   if (!(a < 2147483648.0)) throw std::out_of_range("RoundToWhole: value out of range");
-  const std::string text = FormatGeneral(a);
+  const std::string text = formatGeneral(a);
   // In the domain, exponent form only arises below 1e-4: integer part 0, no rounding up.
   if (text.find('E') != std::string::npos) return 0;
   // The integer part and the first decimal are both read from the text, so a value whose

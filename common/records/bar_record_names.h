@@ -26,7 +26,7 @@ inline constexpr std::array<const char*, 9> kBarRecordAttributes = {
 // 8 on the host versions that report one attribute more than stored, else 7: the
 // count of a record without its last two attributes.
 inline int BaseAttributeCount(Application& app) {
-  return AddsHostAttribute(app.getversion()) ? 8 : 7;
+  return addsHostAttribute(app.getversion()) ? 8 : 7;
 }
 
 }  // namespace cad

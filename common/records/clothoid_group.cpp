@@ -19,7 +19,7 @@ namespace {
 // is too large for a double or for drawing units.
 std::optional<double> attributeMetres(const std::string& text) {
   try {
-    const double metres = LeadingNumber(text);
+    const double metres = leadingNumber(text);
     if (std::isfinite(metres * kUnitsPerMetre)) return metres;
   } catch (const std::out_of_range&) {
   }
@@ -57,7 +57,7 @@ Point vertex(Document& doc, Position polyline, std::int32_t index) {
 }  // namespace
 
 int clothoidAttributeCount(const std::string& hostVersion) {
-  return AddsHostAttribute(hostVersion) ? 4 : 3;
+  return addsHostAttribute(hostVersion) ? 4 : 3;
 }
 
 double signedClothoidParameter(double a, bool turnsLeft) { return turnsLeft ? a : -a; }

@@ -141,7 +141,7 @@ TEST(MorvikBarLists, AnUnwritablePathWritesNothingAtAll) {
                         "--out", out.c_str(), "--csv", csv.c_str(), "--xlsx",
                         "/nonexistent-folder/out.xlsx", "--bvbs", abs.c_str()};
   testing::internal::CaptureStderr();
-  const int status = cad::RunProgram(kProgram, MorvikMain, 13, argv);
+  const int status = cad::runProgram(kProgram, MorvikMain, 13, argv);
   const std::string error = testing::internal::GetCapturedStderr();
   EXPECT_EQ(cad::kExitBadFile, status);
   EXPECT_NE(std::string::npos, error.find("/nonexistent-folder/out.xlsx: cannot create a file"))

@@ -34,9 +34,9 @@ TEST(DmsText, WholeDegreeFromTangentsDrawnToAThousandthReadsWhole) {
   ASSERT_LT(ia, 5);
   EXPECT_EQ("5-00-00", DmsText(ia));
   // Splitting first and rounding the seconds alone gives a 60 in the seconds.
-  const std::string split = cad::FormatGeneral(cad::Truncate(ia)) + "-" +
-                            cad::FormatPattern(cad::DegMinutes(ia), "00") + "-" +
-                            cad::FormatPattern(cad::DegSeconds(ia), "00");
+  const std::string split = cad::formatGeneral(cad::Truncate(ia)) + "-" +
+                            cad::formatPattern(cad::DegMinutes(ia), "00") + "-" +
+                            cad::formatPattern(cad::DegSeconds(ia), "00");
   EXPECT_EQ("4-59-60", split);
 }
 

@@ -509,8 +509,8 @@ TEST(TorvaneClothoidCurve, ElementTableOnTheArcCentre) {
   EXPECT_EQ("2.081", cell(1, 69));
   // LC = R (IA - 2τ) and CL = LC + 2L.
   const double lc = 200 * (kPi / 2 - 0.25);
-  EXPECT_EQ(cad::FormatPattern(lc, "##0.000"), cell(2, 78));
-  EXPECT_EQ(cad::FormatPattern(lc + 100, "##0.000"), cell(3, 78));
+  EXPECT_EQ(cad::formatPattern(lc, "##0.000"), cell(2, 78));
+  EXPECT_EQ(cad::formatPattern(lc + 100, "##0.000"), cell(3, 78));
   EXPECT_EQ(41u, All<cad::ScalableText>(d).size());  // the table alone: no IP mark
   EXPECT_EQ(7u + 18u, All<cad::Line>(d).size());     // the drawing's 7 lines and the grid
 }
@@ -572,7 +572,7 @@ TEST(TorvaneClothoidCurve, RightTurnArcAcrossZeroDegreesKeepsItsLength) {
     const double l = 60.0 * 60.0 / 300;           // 12 m
     const double twoTau = l * l / (60.0 * 60.0);  // both clothoids' turn, radians
     const double lc = 300 * (iaRight * kPi / 180 - twoTau);
-    EXPECT_NE(nullptr, FindText(d, cad::FormatPattern(lc, "##0.000"))) << lc;
+    EXPECT_NE(nullptr, FindText(d, cad::formatPattern(lc, "##0.000"))) << lc;
   }
 }
 

@@ -28,7 +28,7 @@ struct HostedMap {
     const std::optional<VirtualLine> line = PickVirtualLine(connection);
     EXPECT_TRUE(line);
     if (!line) return {};
-    return CollectCrossings(host, *line, cad::RunSelection(connection, ""));
+    return CollectCrossings(host, *line, cad::runSelection(connection, ""));
   }
 
   cad::Drawing drawing;

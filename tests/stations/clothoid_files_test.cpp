@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "common/files/drawing_file.h"
-#include "stations/clothoid_group.h"
+#include "stations/clothoid_element.h"
 #include "tests/stations/support/clothoid_check.h"
 #include "tests/stations/support/hosted_drawing.h"
 

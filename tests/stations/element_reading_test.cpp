@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "common/geometry/clothoid_series.h"
-#include "stations/clothoid_group.h"
+#include "stations/clothoid_element.h"
 #include "tests/stations/support/clothoid_drawing.h"
 #include "tests/stations/support/hosted_drawing.h"
 

@@ -91,7 +91,7 @@ TEST(ExchangeAlignment, ElementsInWalkingOrderFromTheStationChainages) {
       EXPECT_DOUBLE_EQ(want.radiusEnd, spiral->radiusEnd);
     }
   }
-  EXPECT_NEAR(e.alignment.totalLength() / 1000, cad::AlignmentLength(x), 1e-9);
+  EXPECT_NEAR(e.alignment.totalLength() / 1000, cad::alignmentLength(x), 1e-9);
 }
 
 // A station in the middle of the second clothoid (walked towards its origin) lies on
@@ -103,7 +103,7 @@ TEST(ExchangeAlignment, TheSpiralsPlaceTheClothoidTheStationsWereMarkedOn) {
   for (int i : {2, 4}) {
     SCOPED_TRACE(i);
     const AlignmentElement& record = e.alignment[i];
-    const auto placed = cad::PlaceClothoid(std::get<cad::AlignmentSpiral>(x.elements[i - 1]));
+    const auto placed = cad::placeClothoid(std::get<cad::AlignmentSpiral>(x.elements[i - 1]));
     ASSERT_TRUE(placed.has_value());
     EXPECT_NEAR(record.x1 / 1000, placed->origin.x, 1e-9);
     EXPECT_NEAR(record.y1 / 1000, placed->origin.y, 1e-9);

@@ -105,21 +105,21 @@ const RoundTrip kRoundTrips[] = {
 TEST(LandXmlRoundTrip, ImportedMarkedAndExportedGivesTheSameAlignment) {
   for (const RoundTrip& trip : kRoundTrips) {
     SCOPED_TRACE(trip.file);
-    const cad::LandXmlReading given = cad::ReadLandXml(cad::testing::FileText(kSource / trip.file));
+    const cad::LandXmlReading given = cad::readLandXml(cad::testing::FileText(kSource / trip.file));
     ASSERT_TRUE(given.problems.empty()) << given.problems.front();
     ASSERT_EQ(1u, given.alignments.size());
 
     cad::Drawing d = Imported(kSource / trip.file);
     const std::string written = MarkedAndExported(d, trip.number, trip.plus);
     EXPECT_EQ(0, cad::testing::Xmllint(written)) << written;
-    const cad::LandXmlReading back = cad::ReadLandXml(written);
+    const cad::LandXmlReading back = cad::readLandXml(written);
     ASSERT_TRUE(back.problems.empty()) << back.problems.front();
     ASSERT_EQ(1u, back.alignments.size());
 
     const cad::Alignment& want = given.alignments[0];
     const cad::Alignment& got = back.alignments[0];
     EXPECT_NEAR(want.staStart, got.staStart, kMm);
-    EXPECT_NEAR(cad::AlignmentLength(want), cad::AlignmentLength(got), kMm);
+    EXPECT_NEAR(cad::alignmentLength(want), cad::alignmentLength(got), kMm);
     ASSERT_EQ(want.elements.size(), got.elements.size());
     for (std::size_t i = 0; i < want.elements.size(); ++i) {
       SCOPED_TRACE("element " + std::to_string(i + 1));

@@ -248,7 +248,7 @@ TEST(SokutenLandXml, WrittenWithTheRunOnly) {
     }
     ASSERT_NE(extras.outputs().end(), file);
     EXPECT_EQ(0, cad::testing::Xmllint(file->second)) << file->second;
-    const cad::LandXmlReading read = cad::ReadLandXml(file->second);
+    const cad::LandXmlReading read = cad::readLandXml(file->second);
     ASSERT_TRUE(read.problems.empty()) << read.problems.front();
     ASSERT_EQ(1u, read.alignments.size());
     EXPECT_EQ(205, read.alignments[0].staStart);
@@ -273,7 +273,7 @@ TEST(SokutenLandXml, AnUnwritablePathWritesNothingAtAll) {
                         "--out", out.c_str(), "--csv", csv.c_str(), "--landxml",
                         "/nonexistent-folder/out.xml"};
   ::testing::internal::CaptureStderr();
-  const int status = cad::RunProgram(kProgram, SokutenMain, 11, argv);
+  const int status = cad::runProgram(kProgram, SokutenMain, 11, argv);
   const std::string error = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(cad::kExitBadFile, status);
   EXPECT_NE(std::string::npos, error.find("/nonexistent-folder/out.xml: cannot create a file"))

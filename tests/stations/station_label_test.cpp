@@ -77,10 +77,10 @@ TEST(SplitChainage, NumberAndRemainderComeFromTheSameRoundedValues) {
 TEST(StationLabel, WritesWhatTheNumberFormatsWrite) {
   for (double r = 1; r < kInterval; r += 7) {
     const double c = 3 * kInterval + r;
-    EXPECT_EQ("NO.3+" + cad::FormatPattern(r / 1000, "##.000"), StationLabel("NO.", c, kInterval));
+    EXPECT_EQ("NO.3+" + cad::formatPattern(r / 1000, "##.000"), StationLabel("NO.", c, kInterval));
   }
   for (double n : {0.0, 9.0, 10.0, 123456789.0, -7.0, 49999999.0}) {
-    EXPECT_EQ("NO." + cad::FormatGeneral(n), StationLabel("NO.", n * kInterval, kInterval));
+    EXPECT_EQ("NO." + cad::formatGeneral(n), StationLabel("NO.", n * kInterval, kInterval));
   }
 }
 

@@ -12,7 +12,7 @@
 #include "common/geometry/clothoid_series.h"
 #include "common/geometry/polar.h"
 #include "common/geometry/rotation.h"
-#include "stations/clothoid_group.h"
+#include "stations/clothoid_element.h"
 #include "tests/stations/support/clothoid_check.h"
 #include "tests/stations/support/clothoid_drawing.h"
 #include "tests/stations/support/line_record.h"

@@ -24,7 +24,7 @@ inline ScriptedRun RunScripted(const ProgramInfo& info, const ProgramBody& body,
   std::ostringstream console;
   Transcript transcript;
   ScriptedUser user(input, "test.session", false, console, &transcript);
-  SessionOutcome outcome = RunSession(info, body, drawing, user, extras);
+  SessionOutcome outcome = runSession(info, body, drawing, user, extras);
   return {outcome, transcript.text()};
 }
 

@@ -27,7 +27,7 @@ int RunBrenlow(std::vector<std::string> args) {
   args.insert(args.begin(), "brenlow");
   std::vector<const char*> argv;
   for (const auto& a : args) argv.push_back(a.c_str());
-  return RunProgram(brenlow::kProgram, brenlow::BrenlowMain, static_cast<int>(argv.size()),
+  return runProgram(brenlow::kProgram, brenlow::BrenlowMain, static_cast<int>(argv.size()),
                     argv.data());
 }
 

@@ -54,7 +54,7 @@ class WindowDriver {
       user_.endProgram(false);
     });
     watchdog.start(60000);
-    const SessionOutcome outcome = RunSession(info, body, drawing_, user_, extras);
+    const SessionOutcome outcome = runSession(info, body, drawing_, user_, extras);
     EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps were not taken, the first: "
                                 << (steps_.empty() ? "" : steps_.front().what);
     return outcome;

@@ -256,7 +256,7 @@ int mtextOrigin(std::int64_t attachment) {
 }
 
 std::string measuredText(const std::string& text, double measurement) {
-  const std::string value = DimensionText(measurement);
+  const std::string value = dimensionValueText(measurement);
   if (text.empty()) return value;
   const std::size_t at = text.find("<>");
   if (at == std::string::npos) return text;

@@ -22,7 +22,7 @@ constexpr double kPointTolerance = 0.001;  // metres: what the file's numbers mu
 
 std::string Number(double v) {
   if (std::isinf(v)) return v > 0 ? "INF" : "-INF";
-  return FormatFixed(v, 6);
+  return formatFixed(v, 6);
 }
 
 std::string PointText(Point p) { return Number(p.y) + " " + Number(p.x); }
@@ -189,7 +189,7 @@ class AlignmentReader {
     if (std::isinf(spiral.radiusStart) && std::isinf(spiral.radiusEnd)) {
       throw Fault{"両端の半径が無限大で、緩和曲線になりません"};
     }
-    const auto placement = PlaceClothoid(spiral);
+    const auto placement = placeClothoid(spiral);
     if (!placement) throw Fault{"長さまたは半径が正の数ではありません"};
     // The chord the length and radius give must be the one between the two points.
     const double a = placement->parameterA;
@@ -273,7 +273,7 @@ std::optional<double> MetresPerUnit(const pugi::xml_node& root, std::string& uni
 
 }  // namespace
 
-LandXmlStamp LandXmlStampNow() {
+LandXmlStamp landXmlStampNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   ::localtime_r(&now, &local);
@@ -284,7 +284,7 @@ LandXmlStamp LandXmlStampNow() {
   return {date, time};
 }
 
-std::string WriteLandXml(const std::vector<Alignment>& alignments, const LandXmlStamp& stamp) {
+std::string writeLandXml(const std::vector<Alignment>& alignments, const LandXmlStamp& stamp) {
   pugi::xml_document doc;
   pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
   declaration.append_attribute("version") = "1.0";
@@ -306,7 +306,7 @@ std::string WriteLandXml(const std::vector<Alignment>& alignments, const LandXml
   for (const Alignment& alignment : alignments) {
     pugi::xml_node node = list.append_child("Alignment");
     node.append_attribute("name") = alignment.name.c_str();
-    node.append_attribute("length") = Number(AlignmentLength(alignment)).c_str();
+    node.append_attribute("length") = Number(alignmentLength(alignment)).c_str();
     node.append_attribute("staStart") = Number(alignment.staStart).c_str();
     pugi::xml_node geometry = node.append_child("CoordGeom");
     for (const AlignmentElement& element : alignment.elements) AddElement(geometry, element);
@@ -316,7 +316,7 @@ std::string WriteLandXml(const std::vector<Alignment>& alignments, const LandXml
   return out.str();
 }
 
-LandXmlReading ReadLandXml(std::string_view text) {
+LandXmlReading readLandXml(std::string_view text) {
   LandXmlReading reading;
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());

@@ -21,12 +21,12 @@ struct LandXmlStamp {
 };
 
 // The local date and time now.
-LandXmlStamp LandXmlStampNow();
+LandXmlStamp landXmlStampNow();
 
 // The whole file: <LandXML version="1.2"> with metric units and the alignments, each
 // with its name, length and start station, each element with its own start station.
 // Numbers are written with 6 decimals, infinite radii as "INF".
-std::string WriteLandXml(const std::vector<Alignment>& alignments, const LandXmlStamp& stamp);
+std::string writeLandXml(const std::vector<Alignment>& alignments, const LandXmlStamp& stamp);
 
 struct LandXmlReading {
   std::vector<Alignment> alignments;
@@ -39,6 +39,6 @@ struct LandXmlReading {
 
 // Reads every <Alignment> of the file, in metres whatever metric unit it uses.
 // Points may be given inline or by reference to a <CgPoint>.
-LandXmlReading ReadLandXml(std::string_view text);
+LandXmlReading readLandXml(std::string_view text);
 
 }  // namespace cad

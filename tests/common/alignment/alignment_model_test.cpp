@@ -50,7 +50,7 @@ TEST(AlignmentBuilder, AClothoidWalkedTowardItsOriginStartsAtItsRadius) {
   EXPECT_TRUE(std::isinf(s.radiusEnd));
   // Walked from the far end toward the origin the road turns left.
   EXPECT_EQ(Rotation::Counterclockwise, s.rot);
-  const auto placed = PlaceClothoid(s);
+  const auto placed = placeClothoid(s);
   ASSERT_TRUE(placed.has_value());
   ExpectNear({0, 0}, placed->origin, "origin");
   EXPECT_NEAR(180, placed->direction, 1e-9);
@@ -67,9 +67,9 @@ TEST(AlignmentBuilder, TheSymmetricCurveJoinsUpAndItsLengthIsTheSum) {
   const auto& out = std::get<AlignmentSpiral>(a.elements[3]);
   ExpectNear(in.end, arc.start, "KE1");
   ExpectNear(arc.end, out.start, "KE2");
-  EXPECT_NEAR(30, CurveSweep(arc), 1e-9);
+  EXPECT_NEAR(30, curveSweep(arc), 1e-9);
   EXPECT_EQ(Rotation::Counterclockwise, out.rot);
-  EXPECT_NEAR(300 + kArcMetres, AlignmentLength(a), 1e-9);
+  EXPECT_NEAR(300 + kArcMetres, alignmentLength(a), 1e-9);
 }
 
 }  // namespace

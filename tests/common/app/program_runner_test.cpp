@@ -24,9 +24,9 @@ const ProgramInfo kInfo{"tester", "テスト", {{"--list", "a list of the point"
 
 // Asks for a point and draws a line to it from the origin, labelled with the host version.
 void DrawToPoint(ProgramContext& context) {
-  HostConnection host = ConnectToHost(context.objects, context.user);
+  HostConnection host = connectToHost(context.objects, context.user);
   host.app.setmessage("終点を指示して下さい");
-  const Point p = PickPoint(host.doc);
+  const Point p = pickPoint(host.doc);
   host.doc.addline(0, 0, p.x, p.y);
   host.doc.addfixedtext(host.app.getversion(), p.x, p.y, 0, 0);
   context.extras.setOutput("--list", context.extras.value("--label").value_or("point") + "," +
@@ -63,7 +63,7 @@ class ProgramRunnerTest : public ::testing::Test {
     std::vector<const char*> argv;
     for (const auto& a : args) argv.push_back(a.c_str());
     ::testing::internal::CaptureStderr();
-    const int status = RunProgram(kInfo, body_, static_cast<int>(argv.size()), argv.data());
+    const int status = runProgram(kInfo, body_, static_cast<int>(argv.size()), argv.data());
     errors_ = ::testing::internal::GetCapturedStderr();
     return status;
   }

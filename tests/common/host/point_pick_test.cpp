@@ -54,7 +54,7 @@ TEST(PickPoint, EachStyleWithItsFlagItsEndingStatusAndItsDisarming) {
     DrawingHost host(drawing, user);
     std::vector<std::string> calls;
     PollingHost polling(host, calls, {0, 2, 1});
-    EXPECT_EQ((Point{3, 4}), PickPoint(polling, c.style));
+    EXPECT_EQ((Point{3, 4}), pickPoint(polling, c.style));
     EXPECT_EQ(testing::Lines(c.calls), testing::Lines(calls));
   }
 }

@@ -22,7 +22,7 @@ TEST(BoxNumber, TheWholeTextIsOneDecimalNumber) {
       {"inf", {}},      {"nan", {}},      {"1e400", {}},   {"1e999", {}},    {"１００", {}},
       {"２０", {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.expected, BoxNumber(c.text)) << '"' << c.text << '"';
+  for (const Case& c : cases) EXPECT_EQ(c.expected, boxNumber(c.text)) << '"' << c.text << '"';
 }
 
 }  // namespace

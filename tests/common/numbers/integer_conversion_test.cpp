@@ -1,4 +1,4 @@
-// ToInt16 / ToInt32: halves to even, refusal (not UB) outside the range.
+// toInt16 / toInt32: halves to even, refusal (not UB) outside the range.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,7 +15,7 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-TEST(IntegerConversionTest, ToInt16) {
+TEST(IntegerConversionTest, toInt16) {
   struct Case {
     double v;
     std::optional<std::int16_t> expected;
@@ -59,11 +59,11 @@ TEST(IntegerConversionTest, ToInt16) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.v);
-    EXPECT_EQ(ToInt16(c.v), c.expected);
+    EXPECT_EQ(toInt16(c.v), c.expected);
   }
 }
 
-TEST(IntegerConversionTest, ToInt32) {
+TEST(IntegerConversionTest, toInt32) {
   struct Case {
     double v;
     std::optional<std::int32_t> expected;
@@ -93,7 +93,7 @@ TEST(IntegerConversionTest, ToInt32) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.v);
-    EXPECT_EQ(ToInt32(c.v), c.expected);
+    EXPECT_EQ(toInt32(c.v), c.expected);
   }
 }
 
@@ -111,9 +111,9 @@ TEST(IntegerConversionTest, RoundHalfEvenKeepsLargeValuesAndNonFiniteOnes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.v);
-    EXPECT_EQ(c.expected, RoundHalfEven(c.v));
+    EXPECT_EQ(c.expected, roundHalfEven(c.v));
   }
-  EXPECT_TRUE(std::isnan(RoundHalfEven(kNaN)));
+  EXPECT_TRUE(std::isnan(roundHalfEven(kNaN)));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// LeadingNumber: the leading number of a text, read the way BASIC's Val reads it.
+// leadingNumber: the leading number of a text, read the way BASIC's Val reads it.
 #include "common/numbers/leading_number.h"
 
 #include <gtest/gtest.h>
@@ -85,20 +85,20 @@ TEST(LeadingNumberTest, Reads) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("\"" + c.text + "\"");
-    EXPECT_EQ(LeadingNumber(c.text), c.expected);
+    EXPECT_EQ(leadingNumber(c.text), c.expected);
   }
 }
 
 TEST(LeadingNumberTest, ReadsPartOfALargerBuffer) {
   const std::string buffer = "12.5|99";
-  EXPECT_EQ(LeadingNumber(std::string_view(buffer).substr(0, 3)), 12);
+  EXPECT_EQ(leadingNumber(std::string_view(buffer).substr(0, 3)), 12);
 }
 
 TEST(LeadingNumberTest, TooLargeThrows) {
-  EXPECT_THROW(LeadingNumber("1e400"), std::out_of_range);
-  EXPECT_THROW(LeadingNumber("-1e309"), std::out_of_range);
-  EXPECT_THROW(LeadingNumber("1" + std::string(400, '0')), std::out_of_range);
-  EXPECT_THROW(LeadingNumber("1e99999999999999999999"), std::out_of_range);
+  EXPECT_THROW(leadingNumber("1e400"), std::out_of_range);
+  EXPECT_THROW(leadingNumber("-1e309"), std::out_of_range);
+  EXPECT_THROW(leadingNumber("1" + std::string(400, '0')), std::out_of_range);
+  EXPECT_THROW(leadingNumber("1e99999999999999999999"), std::out_of_range);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// FormatGeneral, FormatPattern, FormatFixed: the suite's number-to-text formats.
+// formatGeneral, formatPattern, formatFixed: the suite's number-to-text formats.
 #include "common/numbers/number_format.h"
 
 #include <gtest/gtest.h>
@@ -74,12 +74,12 @@ TEST(FormatGeneralTest, Formats) {
   };
   for (const GeneralCase& c : cases) {
     SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.v);
-    EXPECT_EQ(FormatGeneral(c.v), c.expected);
+    EXPECT_EQ(formatGeneral(c.v), c.expected);
   }
 }
 
 // The 15 significant digits of |v| rounded half away from zero on its exact binary
-// value, read off the full decimal expansion: what FormatGeneral must show.
+// value, read off the full decimal expansion: what formatGeneral must show.
 std::string Exact15(double v) {
   char buffer[900];
   const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v),
@@ -99,7 +99,7 @@ std::string Exact15(double v) {
   return digits;
 }
 
-// FormatGeneral's digits agree with the exact rounding on values of every size and on
+// formatGeneral's digits agree with the exact rounding on values of every size and on
 // values whose digits beyond the 15th are close to the half, where a rounding to fewer
 // digits first could tip the result.
 TEST(FormatGeneralTest, RoundsOnTheExactValue) {
@@ -118,7 +118,7 @@ TEST(FormatGeneralTest, RoundsOnTheExactValue) {
     values.push_back(std::nextafter(half, 1e300));
   }
   for (double v : values) {
-    std::string shown = FormatGeneral(v);
+    std::string shown = formatGeneral(v);
     std::string digits;
     const std::size_t mark = shown.find('E');
     for (char c : shown.substr(0, mark)) {
@@ -133,9 +133,9 @@ TEST(FormatGeneralTest, RoundsOnTheExactValue) {
 }
 
 TEST(FormatGeneralTest, NotFiniteThrows) {
-  EXPECT_THROW(FormatGeneral(kNaN), std::invalid_argument);
-  EXPECT_THROW(FormatGeneral(kInf), std::invalid_argument);
-  EXPECT_THROW(FormatGeneral(-kInf), std::invalid_argument);
+  EXPECT_THROW(formatGeneral(kNaN), std::invalid_argument);
+  EXPECT_THROW(formatGeneral(kInf), std::invalid_argument);
+  EXPECT_THROW(formatGeneral(-kInf), std::invalid_argument);
 }
 
 struct PatternCase {
@@ -217,7 +217,7 @@ TEST(FormatPatternTest, Formats) {
   for (const PatternCase& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << std::setprecision(17) << c.v << " with \"" << c.pattern << "\"");
-    EXPECT_EQ(FormatPattern(c.v, c.pattern), c.expected);
+    EXPECT_EQ(formatPattern(c.v, c.pattern), c.expected);
   }
 }
 
@@ -228,21 +228,21 @@ TEST(FormatPatternTest, PatternOutsideTheGrammarThrows) {
   };
   for (const std::string& pattern : patterns) {
     SCOPED_TRACE("\"" + pattern + "\"");
-    EXPECT_THROW(FormatPattern(1.5, pattern), std::invalid_argument);
+    EXPECT_THROW(formatPattern(1.5, pattern), std::invalid_argument);
   }
 }
 
 TEST(FormatPatternTest, NotFiniteThrows) {
-  EXPECT_THROW(FormatPattern(kNaN, "###0"), std::invalid_argument);
-  EXPECT_THROW(FormatPattern(kInf, "###0.000"), std::invalid_argument);
-  EXPECT_THROW(FormatPattern(-kInf, "00"), std::invalid_argument);
+  EXPECT_THROW(formatPattern(kNaN, "###0"), std::invalid_argument);
+  EXPECT_THROW(formatPattern(kInf, "###0.000"), std::invalid_argument);
+  EXPECT_THROW(formatPattern(-kInf, "00"), std::invalid_argument);
 }
 
 TEST(FormatFixedTest, PatternsAndFormats) {
-  EXPECT_EQ(FixedPattern(0), "###0");
-  EXPECT_EQ(FixedPattern(1), "###0.0");
-  EXPECT_EQ(FixedPattern(3), "###0.000");
-  EXPECT_EQ(FixedPattern(-2), "###0.");
+  EXPECT_EQ(fixedPattern(0), "###0");
+  EXPECT_EQ(fixedPattern(1), "###0.0");
+  EXPECT_EQ(fixedPattern(3), "###0.000");
+  EXPECT_EQ(fixedPattern(-2), "###0.");
 
   const std::vector<std::pair<std::pair<double, int>, std::string>> cases = {
       {{12.34567, 3}, "12.346"}, {{2.5, 0}, "3"},    {{-2.5, 0}, "-3"},    {{3, -1}, "3."},
@@ -250,7 +250,7 @@ TEST(FormatFixedTest, PatternsAndFormats) {
   };
   for (const auto& [input, expected] : cases) {
     SCOPED_TRACE(testing::Message() << input.first << " to " << input.second);
-    EXPECT_EQ(FormatFixed(input.first, input.second), expected);
+    EXPECT_EQ(formatFixed(input.first, input.second), expected);
   }
 }
 
@@ -258,9 +258,9 @@ TEST(FormatGeneralTest, IgnoresTheLocale) {
   // A toolkit may set a locale with a decimal comma; the formats must not follow it.
   test::DecimalCommaLocale comma;
   ASSERT_EQ("1,5,1,5", comma.howOneAndAHalfIsWritten());
-  EXPECT_EQ(FormatGeneral(-12.5), "-12.5");
-  EXPECT_EQ(FormatGeneral(1234567.25), "1234567.25");
-  EXPECT_EQ(FormatPattern(12.34567, "###0.000"), "12.346");
+  EXPECT_EQ(formatGeneral(-12.5), "-12.5");
+  EXPECT_EQ(formatGeneral(1234567.25), "1234567.25");
+  EXPECT_EQ(formatPattern(12.34567, "###0.000"), "12.346");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ using test::SymmetricCurve;
 using testing::Xmllint;
 
 TEST(LandXmlWriting, TheFileIsValidAgainstTheSchemaAndTheSchemaBites) {
-  const std::string text = WriteLandXml({SymmetricCurve()}, kStamp);
+  const std::string text = writeLandXml({SymmetricCurve()}, kStamp);
   EXPECT_EQ(0, Xmllint(text)) << text;
   std::string noRotation = text;
   noRotation.erase(noRotation.find(" rot=\"ccw\""), 10);
@@ -32,7 +32,7 @@ TEST(LandXmlWriting, TheFileIsValidAgainstTheSchemaAndTheSchemaBites) {
 }
 
 TEST(LandXmlWriting, ElementsInNorthingEastingOrderWithStationsAndInfiniteRadii) {
-  const std::string text = WriteLandXml({SymmetricCurve()}, kStamp);
+  const std::string text = writeLandXml({SymmetricCurve()}, kStamp);
   EXPECT_NE(std::string::npos,
             text.find("<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\" "
                       "date=\"2024-05-01\" time=\"13:45:00\">"))
@@ -59,7 +59,7 @@ TEST(LandXmlWriting, ElementsInNorthingEastingOrderWithStationsAndInfiniteRadii)
 
 TEST(LandXmlReading, WhatIsWrittenIsReadBackElementForElement) {
   const Alignment written = SymmetricCurve();
-  const LandXmlReading read = ReadLandXml(WriteLandXml({written}, kStamp));
+  const LandXmlReading read = readLandXml(writeLandXml({written}, kStamp));
   ASSERT_TRUE(read.problems.empty()) << read.problems.front();
   ASSERT_EQ(1u, read.alignments.size());
   const Alignment& a = read.alignments[0];
@@ -103,7 +103,7 @@ std::string OneAlignment(const std::string& geometry) {
 }
 
 TEST(LandXmlReading, PointsByReferenceAndMillimetres) {
-  const LandXmlReading read = ReadLandXml(Wrap(
+  const LandXmlReading read = readLandXml(Wrap(
       "<Units><Metric linearUnit=\"millimeter\" areaUnit=\"squareMeter\" volumeUnit=\"cubicMeter\" "
       "temperatureUnit=\"celsius\" pressureUnit=\"milliBars\"/></Units>",
       "<CgPoints><CgPoint name=\"BP\">1000 2000</CgPoint></CgPoints>"
@@ -155,7 +155,7 @@ TEST(LandXmlReading, WhatCannotBeDrawnIsNamed) {
        "Alignment「R1」の 1 番目の要素 <Line>：<Start> に座標がありません（pntRef「P9」の点がありません）"},
   };
   for (const Case& c : cases) {
-    const LandXmlReading read = ReadLandXml(c.text);
+    const LandXmlReading read = readLandXml(c.text);
     ASSERT_FALSE(read.problems.empty()) << c.text;
     EXPECT_EQ(0u, read.problems.front().find(c.problem)) << read.problems.front();
   }

@@ -1,4 +1,4 @@
-#include "stations/clothoid_group.h"
+#include "stations/clothoid_element.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "bar_schedule/main_window.h"
+#include "bar_schedule/main_form.h"
 
 #include "bar_schedule/run_command.h"
 #include "common/host/host_errors.h"
