@@ -4,6 +4,7 @@
 #include "common/app/session.h"
 #include "stations/landxml_export.h"
 #include "stations/run_command.h"
+#include "stations/sima_file.h"
 
 namespace sokuten {
 
@@ -12,9 +13,15 @@ inline const cad::ProgramInfo kProgram{
     "sokuten",
     "測点",
     {{kCoordinateListOption,
-      "coordinate list to write beside the drawing (CSV, UTF-8): one row per marked station "
-      "and special point in walking order with its label, chainage, x, y (metres) and "
-      "direction (degrees)",
+      "coordinate list to write beside the drawing (CSV, UTF-8 with byte-order mark, CRLF): one "
+      "row per marked station and special point in walking order with its label, chainage, "
+      "X = northing (drawing y), Y = easting (drawing x) in metres, and azimuth (方向角) "
+      "clockwise from north in degrees and in d-m-s",
+      true},
+     {kSimaOption,
+      "SIMA coordinate file to write beside the drawing (CP932, CRLF) for total stations: one "
+      "A01 point per marked station and special point in walking order, named by its label, "
+      "X = northing, Y = easting in metres, no height",
       true},
      {kLandXmlOption,
       "LandXML 1.2 file to write beside the drawing: the picked alignment as one Alignment "
