@@ -10,6 +10,7 @@
 #include "common/host/message_box.h"
 #include "stations/coordinate_list.h"
 #include "stations/landxml_export.h"
+#include "stations/mark_text.h"
 #include "stations/messages.h"
 #include "stations/settings_reading.h"
 #include "stations/sima_file.h"
@@ -36,7 +37,8 @@ void RunCommand(SokutenRun& run) {
     Refuse(run, *refusal);
     return;
   }
-  const RunSettings& settings = std::get<RunSettings>(read);
+  RunSettings settings = std::get<RunSettings>(read);
+  settings.uprightLabels = run.extras.given(kUprightLabelsOption);
   if (run.alignment.totalLength() / settings.stationStep() > kMostStations) {
     Refuse(run, kTooManyStations);
     return;

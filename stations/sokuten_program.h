@@ -3,6 +3,7 @@
 
 #include "common/app/session.h"
 #include "stations/landxml_export.h"
+#include "stations/mark_text.h"
 #include "stations/run_command.h"
 #include "stations/sima_file.h"
 
@@ -28,7 +29,12 @@ inline const cad::ProgramInfo kProgram{
       "named \"線形\", its lines, curves and clothoid spirals in walking order, each with "
       "the chainage (staStart, metres) its stations are marked from; coordinates in metres, "
       "\"northing easting\" = drawing y, x",
-      true}}};
+      true},
+     {kUprightLabelsOption,
+      "station and special-point texts that would read upside down (the road heading north) "
+      "are turned half a turn, still on the left of the walking direction at the same "
+      "distance, so the drawing reads from the bottom or the right",
+      false, true}}};
 
 // Connects to the host, lets the user pick the alignment, shows Form1 and runs the
 // dialogs until the program ends (after the run, on Cancel or on closing the window).

@@ -131,7 +131,11 @@ int runUnguarded(const ProgramInfo& info, const ProgramBody& body, int argc,
                  "DXF version of a .dxf output: 2013 (UTF-8) or 2000 (CP932, for older programs)")
       ->check(CLI::IsMember({"2013", "2000"}));
   for (const auto& option : info.options) {
-    cli.add_option(option.name, o.extras[option.name], option.help);
+    if (option.flag) {
+      cli.add_flag(option.name, option.help);
+    } else {
+      cli.add_option(option.name, o.extras[option.name], option.help);
+    }
   }
   try {
     cli.parse(argc, argv);
