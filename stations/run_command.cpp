@@ -52,6 +52,11 @@ void RunCommand(SokutenRun& run) {
 
   cad::Document& doc = run.host.doc;
   doc.loopend();
+  // The name the import left at the alignment's start, for the files that carry one.
+  cad::AlignmentNaming naming;
+  if (run.extras.given(kLandXmlOption) || run.extras.given(kSimaOption)) {
+    naming = cad::findAlignmentName(doc, EntryPoint(run.alignment[1])).value_or(naming);
+  }
   const double f = cad::LayerPaperScale(doc);
   if (!(f > 0) || !std::isfinite(f)) {
     Refuse(run, kBadPaperScale);
@@ -65,7 +70,7 @@ void RunCommand(SokutenRun& run) {
   StationWalk(doc, settings, run.alignment, sizes, rows);
   if (settings.specialPoints) SpecialPointPass(doc, settings, run.alignment, sizes, rows);
   if (run.extras.given(kSimaOption)) {
-    auto sima = SimaFile(*list, kSimaDefaultTitle);
+    auto sima = SimaFile(*list, naming.name.empty() ? kSimaDefaultTitle : naming.name);
     if (const auto* refusal = std::get_if<SimaRefusal>(&sima)) {
       Refuse(run, SimaRefusalMessage(*refusal));
       throw cad::EndProgram{1};
@@ -75,7 +80,7 @@ void RunCommand(SokutenRun& run) {
   if (run.extras.given(kCoordinateListOption)) run.extras.setOutput(kCoordinateListOption, list->csv());
   if (run.extras.given(kLandXmlOption)) {
     run.extras.setOutput(kLandXmlOption, LandXmlFile(run.alignment, settings.startChainage(),
-                                                     cad::landXmlStampNow()));
+                                                     cad::landXmlStampNow(), naming));
   }
   throw cad::EndProgram{0};
 }

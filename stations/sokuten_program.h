@@ -26,7 +26,8 @@ inline const cad::ProgramInfo kProgram{
       true},
      {kLandXmlOption,
       "LandXML 1.2 file to write beside the drawing: the picked alignment as one Alignment "
-      "named \"線形\", its lines, curves and clothoid spirals in walking order, each with "
+      "with the name, desc and state alignment_import left at its start (else named "
+      "\"線形\"), its lines, curves and clothoid spirals in walking order, each with "
       "the chainage (staStart, metres) its stations are marked from; coordinates in metres, "
       "\"northing easting\" = drawing y, x",
       true},

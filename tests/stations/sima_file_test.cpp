@@ -10,7 +10,10 @@
 
 #include "common/files/drawing_file.h"
 #include "common/files/dxf/dxf_code_page.h"
+#include "common/host/drawing_host.h"
+#include "common/records/alignment_name.h"
 #include "stations/sokuten_program.h"
+#include "tests/common/host/fake_user.h"
 #include "tests/support/scripted_session.h"
 
 namespace sokuten {
@@ -90,10 +93,19 @@ struct ExampleFiles {
   std::string csv, sima;
 };
 
-ExampleFiles RunStationType(const std::string& edit = "") {
+// The station-type example; `name`: an alignment name record at its start first.
+// `answers`: the script's lines after 実行.
+ExampleFiles RunStationType(const std::string& edit = "", const std::string& name = "",
+                            const std::string& answers = "") {
   cad::Drawing d = cad::readDrawingFile(kExamples / "alignment.json");
+  if (!name.empty()) {
+    cad::host_test::FakeUser user;
+    cad::DrawingHost host(d, user);
+    cad::writeAlignmentName(host, {0, 0}, {name, "", ""});
+  }
   std::string script = ReadFile(kExamples / "station_type.session");
   script.insert(script.rfind("click 実行"), edit);
+  script += answers;
   cad::ProgramExtras extras;
   extras.setValue(kCoordinateListOption, "list.csv");
   extras.setValue(kSimaOption, "points.sim");
@@ -147,6 +159,21 @@ TEST(SimaFile, APrefixItCannotHoldIsToldBeforeDrawingAndCanBePutRight) {
       << refused.run.transcript;
   EXPECT_NE(std::string::npos, refused.csv.find("\r\nNo.1,20.000,")) << refused.csv;
   EXPECT_NE(std::string::npos, cad::dxf::toUtf8(refused.sima, cad::dxf::kCp932).find("A01,1,No.0,"));
+}
+
+// The title is the alignment's name where the drawing names it; a name the file cannot
+// hold is named after drawing and the run ends with nothing handed over.
+TEST(SimaFile, TheTitleIsTheAlignmentsNameAndOneItCannotHoldWritesNothing) {
+  const ExampleFiles named = RunStationType("", "本線");
+  ASSERT_EQ(cad::kExitOk, named.run.outcome.status) << named.run.outcome.error;
+  EXPECT_EQ(0u, cad::dxf::toUtf8(named.sima, cad::dxf::kCp932).find("G00,01,本線,\r\nZ00,"));
+
+  const ExampleFiles refused = RunStationType("", "𠮷線", "ok\n");
+  EXPECT_EQ(cad::kExitProgramEnded, refused.run.outcome.status);
+  EXPECT_NE(std::string::npos, refused.run.transcript.find("書けない文字")) << refused.run.transcript;
+  EXPECT_NE(std::string::npos, refused.run.transcript.find("\\n「𠮷線」")) << refused.run.transcript;
+  EXPECT_EQ("", refused.csv);
+  EXPECT_EQ("", refused.sima);
 }
 
 }  // namespace

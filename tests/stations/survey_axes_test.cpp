@@ -57,7 +57,8 @@ TEST(SurveyAxes, TheImportExampleRoadInXNorthYEastAndClockwiseAzimuths) {
     ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
   }
   std::string script;
-  const std::vector<cad::Handle> picked = d.topLevel();
+  std::vector<cad::Handle> picked = d.topLevel();
+  picked.pop_back();  // the name record the import leaves after the elements
   for (std::size_t i = 0; i < picked.size(); ++i) {
     script += "touch #" + std::to_string(picked[i]) + "\nyes\n" + (i + 1 == picked.size() ? "no\n" : "yes\n");
   }
