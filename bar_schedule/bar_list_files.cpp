@@ -88,9 +88,19 @@ std::string BvbsFile(MorvikRun& run, const BarList& list, const cad::ProgramExtr
 
 std::vector<cad::ProgramOption> BarListOptions() {
   return {
-      {kCsvOption, "write the bar list as CSV (UTF-8 with BOM) to FILE", true},
-      {kXlsxOption, "write the bar list as an XLSX workbook to FILE", true},
-      {kBvbsOption, "write one BVBS (BF2D) record per bar type to FILE (.abs)", true},
+      {kCsvOption,
+       "write the bar list as CSV (UTF-8 with BOM, CRLF) to FILE: the bars, an empty line, the "
+       "totals",
+       true},
+      {kXlsxOption,
+       "write the bar list as an XLSX workbook to FILE: the bars under an autofilter, the totals "
+       "below them after an empty row",
+       true},
+      {kBvbsOption,
+       "write one BVBS (BF2D) record per bar type to FILE (.abs), each describing one bar: legs "
+       "as outside dimensions, s the mandrel its bends are drawn with, l the cut length (legs "
+       "less the bend deductions); bars without legs and bends and 平均長 bars are left out",
+       true},
       {kBvbsProjectOption, "BVBS project (j), default empty", false},
       {kBvbsDrawingOption, "BVBS drawing number (r), default empty", false},
       {kBvbsIndexOption, "BVBS drawing index (i), default empty", false},
