@@ -76,7 +76,7 @@ void BuildBarDataDialog(PellickRun& run) {
   AddCombo(f, kWeldsField, "Frame2", Numbered(0, 4), "0");
 
   f.add(ControlKind::CommandButton, kOkButton, "OK").onClick = [&run] { CommitBar(run); };
-  f.add(ControlKind::CommandButton, kCancelButton, "Cancel").onClick = [&run] { CancelBar(run); };
+  f.add(ControlKind::CommandButton, kCancelButton, "キャンセル").onClick = [&run] { CancelBar(run); };
   f.add(ControlKind::TextBox, kModeMarker).visible = false;
 
   f.onActivate = [&run] {

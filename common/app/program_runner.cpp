@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/app/run_files.h"
 #include "common/files/drawing_file.h"
 #include "common/files/output_batch.h"
 #include "common/files/svg/svg_picture.h"
@@ -39,15 +40,6 @@ struct Options {
   bool overwriteInput = false;
   std::map<std::string, std::string> extras;  // the program's own options, by name
 };
-
-bool samePath(const std::string& a, const std::string& b) {
-  if (a.empty() || b.empty()) return false;
-  std::error_code ec;
-  if (std::filesystem::exists(a, ec) && std::filesystem::exists(b, ec)) {
-    return std::filesystem::equivalent(a, b, ec);
-  }
-  return std::filesystem::weakly_canonical(a, ec) == std::filesystem::weakly_canonical(b, ec);
-}
 
 // Refuses outputs that would overwrite the input drawing (unless asked) or each other.
 std::optional<std::string> checkPaths(const ProgramInfo& info, const Options& o) {
@@ -79,17 +71,7 @@ std::optional<std::string> checkPaths(const ProgramInfo& info, const Options& o)
 // The whole script, every line checked before the program starts; a transcript
 // to replay is first turned into the script of its answers.
 std::string readScript(const std::string& path, bool transcript) {
-  const char* what = transcript ? "transcript" : "script";
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    throw std::runtime_error(path + ": is a folder, not a " + what);
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot open the " + what + ": " + std::strerror(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw std::runtime_error(path + ": cannot read the " + what);
-  const std::string script = transcript ? scriptFromTranscript(text.str(), path) : text.str();
+  const std::string script = readScriptFile(path, transcript);
   checkScriptText(script, path);
   return script;
 }
@@ -215,8 +197,7 @@ int runUnguarded(const ProgramInfo& info, const ProgramBody& body, int argc,
     // to show what happened.
     OutputBatch batch;
     if (keep && drawing) {
-      DrawingFileOptions saving{{}, warn};
-      if (o.dxfVersion == "2000") saving.dxf.version = DxfWriteOptions::Version::kR2000;
+      const DrawingFileOptions saving = savingOptions(o.dxfVersion, warn);
       if (!o.out.empty()) addDrawingFile(batch, *drawing, o.out, saving);
       if (!o.svg.empty()) batch.addText(o.svg, svgOf(*drawing));
     }

@@ -45,6 +45,9 @@ class ScriptedUser : public UserSide {
   void formShown(const Form& form) override;
   void formHidden(const Form& form) override;
 
+  // The input's first line is line `number` of its file (a block of a longer script).
+  void startAtLine(int number) { lineNumber_ = number - 1; }
+
   // After the program has ended: the first action line it did not read
   // ("file:line: text"), or nothing when the rest holds only blanks and comments.
   std::optional<std::string> firstUnreadAction();

@@ -282,6 +282,17 @@ std::optional<ScriptAction> parseScriptLine(std::string_view line) {
                           "tick, untick, choose, pick, scroll, shiftclick, close, key");
 }
 
+std::vector<std::string> scriptWords(std::string_view line) {
+  std::vector<std::string> words;
+  for (Token& token : tokenize(line)) {
+    if (token.quoted && !token.prefix.empty()) {
+      throw ScriptSyntaxError("unexpected " + excerpt(token.prefix) + " before a quoted text");
+    }
+    words.push_back(std::move(token.text));
+  }
+  return words;
+}
+
 std::string_view scriptLineBody(std::string_view line, int lineNumber) {
   if (lineNumber == 1 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);

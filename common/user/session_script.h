@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "common/host/user_side.h"
 
@@ -30,6 +31,10 @@ class ScriptSyntaxError : public std::runtime_error {
 // The action one script line stands for; nothing for a blank or comment line.
 // Throws ScriptSyntaxError for anything else. Sources are left empty.
 std::optional<ScriptAction> parseScriptLine(std::string_view line);
+
+// The words of a line as a script reads them, a quoted word without its quotes; none for
+// a blank or comment line. Throws ScriptSyntaxError for an unclosed quote and the like.
+std::vector<std::string> scriptWords(std::string_view line);
 
 // A line of a script (without its '\n') as parseScriptLine takes it: a byte-order
 // mark at the start of line 1 and a carriage return at the end are dropped.

@@ -75,6 +75,8 @@ void Transcript::selection(const SelectionAnswer& answer) {
 
 void Transcript::note(const std::string& text) { add("note: " + oneLine(text)); }
 
+void Transcript::command(const std::string& line) { add("command: " + oneLine(line)); }
+
 std::string Transcript::text() const {
   std::string all;
   for (const std::string& line : lines_) all += line + "\n";

@@ -22,6 +22,7 @@ namespace cad {
 //   touch #12   touch (x, y)   point (x, y)
 //   selection: #1 #5   selection: window (x1, y1) (x2, y2)   selection: empty / cancelled
 //   note: <text>
+//   command: <a workbench command as its script spells it: run P ..., undo, redo>
 // Line breaks inside a text are written as \n so each event stays one line.
 class Transcript {
  public:
@@ -38,6 +39,8 @@ class Transcript {
   void point(const PointAnswer& answer);
   void selection(const SelectionAnswer& answer);
   void note(const std::string& text);
+  // A command of the workbench between the runs of its tools.
+  void command(const std::string& line);
 
   const std::vector<std::string>& lines() const { return lines_; }
   // The lines, each ended by a newline.

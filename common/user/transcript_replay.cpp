@@ -79,6 +79,7 @@ std::string selection(std::string_view rest) {
 
 // The script line of one transcript line; empty for a line that is no answer.
 std::string scriptLine(std::string_view line) {
+  if (startsWith(line, "command: ")) return std::string(line.substr(9));
   if (startsWith(line, "touch #")) return std::string(line);
   if (startsWith(line, "touch (")) {
     line.remove_prefix(6);
@@ -107,8 +108,9 @@ std::string scriptFromTranscript(std::string_view transcript, const std::string&
     std::string action;
     try {
       action = scriptLine(line);
-      // Every line given back must read as the action it stands for.
-      if (!action.empty()) parseScriptLine(action);
+      // Every answer given back must read as the action it stands for; a workbench
+      // command is read by the workbench's script.
+      if (!action.empty() && !startsWith(line, "command: ")) parseScriptLine(action);
     } catch (const std::exception& e) {
       throw TranscriptReplayError(sourceName + ":" + std::to_string(number) + ": " + e.what());
     }

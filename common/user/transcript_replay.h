@@ -15,8 +15,8 @@ class TranscriptReplayError : public std::runtime_error {
 };
 
 // One script line per answer of the transcript (touch, point, selection, message-box
-// answer with its text, dialog action); prompts become comments, every other line is
-// left out. Throws TranscriptReplayError "source:line: why".
+// answer with its text, dialog action) and per workbench command (run, undo, redo);
+// prompts become comments, every other line is left out. Throws TranscriptReplayError "source:line: why".
 std::string scriptFromTranscript(std::string_view transcript, const std::string& sourceName);
 
 }  // namespace cad

@@ -65,6 +65,18 @@ std::vector<Handle> DrawingView::entitiesInView(const Drawing& drawing) const {
   return drawing.topLevel();
 }
 
+void DrawingView::setHiddenLayers(std::unordered_set<int> layers) {
+  hiddenLayers_ = std::move(layers);
+  update();
+}
+
+std::optional<Handle> DrawingView::entityAt(Point at) const {
+  if (!host_) return std::nullopt;
+  const std::optional<Handle> found = host_->entityNear(at, clickTolerance());
+  if (found && hiddenLayers_.count(host_->drawing().at(*found).layer) != 0) return std::nullopt;
+  return found;
+}
+
 double DrawingView::clickTolerance() const { return kClickPixels / view_.zoom; }
 
 void DrawingView::zoomToFit() {
@@ -116,7 +128,7 @@ void DrawingView::paintEvent(QPaintEvent*) {
   if (tool_) {
     for (Handle h : tool_->picked()) highlighted.insert(h);
   }
-  paintEntities(painter, *drawing, entitiesInView(*drawing), view_, highlighted);
+  paintEntities(painter, *drawing, entitiesInView(*drawing), view_, highlighted, hiddenLayers_);
   if (host_) {
     painter.setPen(QPen(QColor(255, 64, 64), 1.5));
     for (const PointMark& mark : host_->pointMarks()) {

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "common/drawing/drawing.h"
@@ -31,6 +33,12 @@ class DrawingView : public QWidget {
   ViewTool* tool() const { return tool_; }
   // The host's picking, for tools; nullptr when no host is open.
   const HostView* host() const { return host_; }
+  // Layers not shown; their entities are not painted, nor found by a click.
+  void setHiddenLayers(std::unordered_set<int> layers);
+  const std::unordered_set<int>& hiddenLayers() const { return hiddenLayers_; }
+  // The top-level entity a click at `at` finds, as the host's touch pick does, unless it
+  // lies on a hidden layer.
+  std::optional<Handle> entityAt(Point at) const;
 
   const ViewTransform& transform() const { return view_; }
   // The pick tolerance of a click: a few pixels, in drawing units at the current zoom.
@@ -66,6 +74,7 @@ class DrawingView : public QWidget {
   std::unique_ptr<PickIndex> drawingIndex_;
   const HostView* host_ = nullptr;
   ViewTool* tool_ = nullptr;
+  std::unordered_set<int> hiddenLayers_;
   ViewTransform view_;
   bool fitted_ = false;
   bool panning_ = false;

@@ -91,11 +91,13 @@ class PiecePainter {
 };
 
 void paintEntity(QPainter& painter, const Drawing& drawing, Handle handle,
-                 const ViewTransform& view, double scale, bool highlighted) {
+                 const ViewTransform& view, double scale, bool highlighted,
+                 const std::unordered_set<int>& hidden) {
   const Entity& entity = drawing.at(handle);
+  if (!hidden.empty() && hidden.count(entity.layer) != 0) return;
   if (const auto* group = std::get_if<Group>(&entity.shape)) {
     for (Handle member : group->members) {
-      paintEntity(painter, drawing, member, view, scale, highlighted);
+      paintEntity(painter, drawing, member, view, scale, highlighted, hidden);
     }
     return;
   }
@@ -120,10 +122,11 @@ void paintEntity(QPainter& painter, const Drawing& drawing, Handle handle,
 }  // namespace
 
 void paintEntities(QPainter& painter, const Drawing& drawing, const std::vector<Handle>& handles,
-                   const ViewTransform& view, const std::unordered_set<Handle>& highlighted) {
+                   const ViewTransform& view, const std::unordered_set<Handle>& highlighted,
+                   const std::unordered_set<int>& hidden) {
   const double scale = picture::scaleFactor(drawing);
   for (Handle handle : handles) {
-    paintEntity(painter, drawing, handle, view, scale, highlighted.count(handle) != 0);
+    paintEntity(painter, drawing, handle, view, scale, highlighted.count(handle) != 0, hidden);
   }
 }
 

@@ -16,9 +16,11 @@ namespace cad::window {
 inline const QColor kHighlight{255, 140, 0};
 
 // Paints the top-level entities `handles` in the order given; those in `highlighted`
-// and everything inside them in the highlight colour, dashed.
+// and everything inside them in the highlight colour, dashed. Entities on the layers
+// `hidden` (and the members of a group on them) are left out.
 void paintEntities(QPainter& painter, const Drawing& drawing, const std::vector<Handle>& handles,
-                   const ViewTransform& view, const std::unordered_set<Handle>& highlighted);
+                   const ViewTransform& view, const std::unordered_set<Handle>& highlighted,
+                   const std::unordered_set<int>& hidden = {});
 
 // The box around everything the drawing shows, in drawing units; false when it is empty.
 bool drawingExtent(const Drawing& drawing, Point& low, Point& high);

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFont>
 #include <QStatusBar>
 #include <QToolBar>
@@ -40,6 +43,27 @@ MainWindow::MainWindow()
 void MainWindow::setPrompt(const QString& text) { prompt_->setText(text); }
 
 void MainWindow::setHint(const QString& text) { hint_->setText(text); }
+
+void MainWindow::setFileDrop(std::function<void(const QString&)> open) {
+  fileDrop_ = std::move(open);
+  setAcceptDrops(static_cast<bool>(fileDrop_));
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  const QMimeData* mime = event->mimeData();
+  if (fileDrop_ && mime->hasUrls() && !mime->urls().isEmpty() && mime->urls().front().isLocalFile()) {
+    event->acceptProposedAction();
+  }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QMimeData* mime = event->mimeData();
+  if (!fileDrop_ || !mime->hasUrls() || mime->urls().isEmpty()) return;
+  const QUrl url = mime->urls().front();
+  if (!url.isLocalFile()) return;
+  event->acceptProposedAction();
+  fileDrop_(url.toLocalFile());
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (closeGuard_ && !closeGuard_()) {

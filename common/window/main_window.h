@@ -29,12 +29,16 @@ class MainWindow : public QMainWindow {
   QString hint() const { return hint_->text(); }
   // Decides whether a close of the window goes ahead; without it the window closes.
   void setCloseGuard(std::function<bool()> guard) { closeGuard_ = std::move(guard); }
+  // Files dropped on the window go to `open` (a local path each); without it none is taken.
+  void setFileDrop(std::function<void(const QString&)> open);
 
  signals:
   void closed();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   DrawingView* view_;
@@ -42,6 +46,7 @@ class MainWindow : public QMainWindow {
   QLabel* hint_;
   QLabel* coordinates_;
   std::function<bool()> closeGuard_;
+  std::function<void(const QString&)> fileDrop_;
 };
 
 }  // namespace cad::window

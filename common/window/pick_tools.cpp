@@ -10,10 +10,7 @@ namespace {
 constexpr double kDragPixels = 4;
 }  // namespace
 
-std::optional<Handle> TouchTool::near(Point at) const {
-  if (!view_.host()) return std::nullopt;
-  return view_.host()->entityNear(at, view_.clickTolerance());
-}
+std::optional<Handle> TouchTool::near(Point at) const { return view_.entityAt(at); }
 
 bool TouchTool::mouseMoved(const QMouseEvent&, Point at) {
   const std::optional<Handle> before = hovered_;
@@ -66,8 +63,14 @@ void SelectTool::mouseReleased(const QMouseEvent& event, Point at) {
   pressedAt_.reset();
   if (dragging_) {
     dragging_ = false;
-    const bool first = picked_.empty() && !clicked_ && !onlyWindow_;
+    bool first = picked_.empty() && !clicked_ && !onlyWindow_;
+    const auto& hidden = view_.hiddenLayers();
     for (Handle h : view_.host()->entitiesInside(dragFrom_, at)) {
+      // What is not shown is not taken, so the window no longer stands for itself.
+      if (hidden.count(view_.host()->drawing().at(h).layer) != 0) {
+        first = false;
+        continue;
+      }
       if (std::find(picked_.begin(), picked_.end(), h) == picked_.end()) picked_.push_back(h);
     }
     if (first) {
@@ -78,7 +81,7 @@ void SelectTool::mouseReleased(const QMouseEvent& event, Point at) {
     }
     return;
   }
-  const auto entity = view_.host()->entityNear(at, view_.clickTolerance());
+  const auto entity = view_.entityAt(at);
   if (!entity) return;
   onlyWindow_.reset();
   clicked_ = true;

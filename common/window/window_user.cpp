@@ -40,16 +40,28 @@ class ToolInUse {
 }  // namespace
 
 WindowUser::WindowUser(const WindowSettings& settings)
-    : settings_(settings), main_(std::make_unique<MainWindow>()), record_(settings.transcript) {
+    : settings_(settings),
+      ownWindow_(std::make_unique<MainWindow>()),
+      main_(ownWindow_.get()),
+      record_(settings.transcript) {
   main_->view().setDrawing(settings.drawing);
   main_->setCloseGuard([this] { return allowClose(); });
   setProgramTitle(settings.programName);
   main_->show();
 }
 
+WindowUser::WindowUser(const WindowSettings& settings, MainWindow& workbenchWindow)
+    : settings_(settings), main_(&workbenchWindow), record_(settings.transcript) {
+  programTitle_ = qt(settings.programName);
+}
+
 WindowUser::~WindowUser() {
-  main_->setCloseGuard({});
+  if (ownWindow_) main_->setCloseGuard({});
   dialogs_.clear();
+  if (!ownWindow_) {
+    main_->view().setTool(nullptr);
+    main_->view().setHost(nullptr);
+  }
 }
 
 DialogWindow* WindowUser::dialogWindow(const std::string& formName) const {
@@ -61,6 +73,7 @@ DialogWindow* WindowUser::dialogWindow(const std::string& formName) const {
 
 void WindowUser::setProgramTitle(const std::string& title) {
   programTitle_ = qt(title);
+  if (!ownWindow_) return;  // the workbench's window keeps its own title
   const std::string file = std::filesystem::path(settings_.drawingPath).filename().string();
   main_->setWindowTitle(file.empty() ? programTitle_ : programTitle_ + QStringLiteral(" - ") + qt(file));
 }
@@ -133,7 +146,7 @@ SelectionAnswer WindowUser::selection() {
 
 int WindowUser::messageBox(const std::string& text, int style, const std::string& title) {
   const QString shownTitle = title.empty() ? programTitle_ : qt(title);
-  std::unique_ptr<QMessageBox> box(makeMessageBox(text, style, shownTitle, main_.get()));
+  std::unique_ptr<QMessageBox> box(makeMessageBox(text, style, shownTitle, main_));
   int answer = 0;
   connect(box.get(), &QMessageBox::buttonClicked, this, [&](QAbstractButton* button) {
     answer = answerOf(button);
@@ -197,7 +210,7 @@ void WindowUser::formShown(const Form& form) {
           actions_.push_back(std::move(action));
           wake();
         },
-        main_.get());
+        main_);
   }
   window->sync();
   window->show();
@@ -222,9 +235,28 @@ void WindowUser::syncDialogs(bool operable) {
 
 bool WindowUser::allowClose() {
   if (ended_) return true;
+  askToEnd();
+  return false;
+}
+
+bool WindowUser::askToEnd() {
   // Busy between two waits: the close is taken up at the next wait.
-  if (!loop_) return false;
-  QMessageBox ask(main_.get());
+  if (!loop_ || endRequested_) return endRequested_;
+  if (!ownWindow_) {
+    QMessageBox ask(main_);
+    ask.setWindowTitle(programTitle_);
+    ask.setTextFormat(Qt::PlainText);
+    ask.setText(programTitle_ + QStringLiteral(" を終了しますか？\nこの実行で図面に加えた変更は取り消されます。"));
+    QPushButton* end = ask.addButton(QStringLiteral("終了"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = ask.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    ask.setDefaultButton(cancel);
+    ask.setEscapeButton(cancel);
+    ask.exec();
+    if (ask.clickedButton() != end) return false;
+    endProgram(false);
+    return true;
+  }
+  QMessageBox ask(main_);
   ask.setWindowTitle(programTitle_);
   ask.setTextFormat(Qt::PlainText);
   QAbstractButton* save = nullptr;
@@ -243,7 +275,7 @@ bool WindowUser::allowClose() {
   ask.exec();
   if (ask.clickedButton() != save && ask.clickedButton() != discard) return false;
   endProgram(save != nullptr && ask.clickedButton() == save);
-  return false;
+  return true;
 }
 
 void WindowUser::endProgram(bool keepDrawing) {
@@ -263,10 +295,10 @@ void WindowUser::finish(const std::string& outcome, bool waitForClose) {
   main_->view().setTool(nullptr);
   ended_ = true;
   main_->setPrompt(qt(outcome));
-  main_->setHint(QStringLiteral("ウィンドウを閉じると終わります"));
-  if (!waitForClose || endRequested_ || !main_->isVisible()) return;
+  main_->setHint(ownWindow_ ? QStringLiteral("ウィンドウを閉じると終わります") : QString());
+  if (!waitForClose || !ownWindow_ || endRequested_ || !main_->isVisible()) return;
   QEventLoop loop;
-  connect(main_.get(), &MainWindow::closed, &loop, &QEventLoop::quit);
+  connect(main_, &MainWindow::closed, &loop, &QEventLoop::quit);
   loop.exec();
 }
 

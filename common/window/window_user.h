@@ -28,6 +28,9 @@ class WindowUser : public QObject, public UserSide {
 
  public:
   explicit WindowUser(const WindowSettings& settings);
+  // A run of the workbench in its main window, which it keeps: the window's title and
+  // closing stay the workbench's, and ending the run gives up its changes.
+  WindowUser(const WindowSettings& settings, MainWindow& workbenchWindow);
   ~WindowUser() override;
 
   MainWindow& mainWindow() { return *main_; }
@@ -44,6 +47,10 @@ class WindowUser : public QObject, public UserSide {
   // Ends the program at its wait, as closing the window does; `keepDrawing` says
   // whether the drawing is then saved as it stands.
   void endProgram(bool keepDrawing);
+  // Asks the person whether to end the run now (a program alone: whether to save the
+  // drawing as it stands), and ends it at its wait when they agree. Returns whether
+  // the run is ending.
+  bool askToEnd();
   // After the run: forgets the program's dialogs, shows `outcome` in the prompt line
   // and, when `waitForClose`, waits until the person closes the window.
   void finish(const std::string& outcome, bool waitForClose);
@@ -78,7 +85,8 @@ class WindowUser : public QObject, public UserSide {
   void syncDialogs(bool operable);
 
   WindowSettings settings_;
-  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<MainWindow> ownWindow_;  // null in the workbench's window
+  MainWindow* main_;
   SessionRecord record_;
   QString programTitle_;
   HostView* host_ = nullptr;

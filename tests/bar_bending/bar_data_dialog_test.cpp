@@ -55,7 +55,7 @@ TEST(BarDataDialog, FieldsListsAndInitialTexts) {
       {"Label5", "１本当り           圧接箇所数"}};
   for (const auto& [name, caption] : labels) EXPECT_EQ(caption, f(name).caption) << name;
   EXPECT_EQ("OK", f(kOkButton).caption);
-  EXPECT_EQ("Cancel", f(kCancelButton).caption);
+  EXPECT_EQ("キャンセル", f(kCancelButton).caption);
   EXPECT_FALSE(f(kModeMarker).visible);
   EXPECT_TRUE(InCreationMode(f));
 }

@@ -99,7 +99,7 @@ TEST(Correction, TheLastSelectedBarWinsAndAnOldRecordIsCompleted) {
 TEST(Correction, CancelWritesNothing) {
   cad::Drawing d = HookDrawing();
   AddBars(d);
-  const auto run = RunPellick(d, "click データ修正\nselect #70\ntype Combo4 \"30\"\nclick Cancel\n" + kExit);
+  const auto run = RunPellick(d, "click データ修正\nselect #70\ntype Combo4 \"30\"\nclick キャンセル\n" + kExit);
   ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
   EXPECT_EQ(7u, AttributeTexts(d, kOldBar).size());
   EXPECT_EQ("本数=5", AttributeTexts(d, kOldBar)[3]);

@@ -190,11 +190,11 @@ TEST(Creation, AnUprightLabelAndTheAverageText) {
 
 TEST(Creation, CancelLeavesTheDrawingAsItWasAfterMeasuring) {
   cad::Drawing d = HookDrawing();
-  const auto run = RunPellick(d, "click データ作成\nselect #1 #4\nclick Cancel\n" + kExit);
+  const auto run = RunPellick(d, "click データ作成\nselect #1 #4\nclick キャンセル\n" + kExit);
   ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
   EXPECT_EQ((std::vector<cad::Handle>{1, 2, 3, 4, 5}), d.topLevel());
   EXPECT_EQ(5u, d.size());
-  ExpectInOrder(run.transcript, {"action: click Cancel", "dialog Form1 \"加工図作成\" shown",
+  ExpectInOrder(run.transcript, {"action: click \"キャンセル\"", "dialog Form1 \"加工図作成\" shown",
                                  "dialog Form3 hidden"});
 }
 
@@ -235,7 +235,7 @@ TEST(Creation, ADevelopedLengthAbove32767IsOfferedButNotWritten) {
   const auto run = RunPellick(
       d, "click データ作成\nselect #1\nclick OK\n"
          "ok \"「鉄筋長」の値が範囲外です。-32768 から 32767 までの数値を入力してください。\"\n"
-         "click Cancel\n" + kExit);
+         "click キャンセル\n" + kExit);
   ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error;
   EXPECT_TRUE(BarGroups(d).empty());
   EXPECT_EQ(1u, d.size());

@@ -1,0 +1,24 @@
+// What the programs' and the workbench's command lines share about files: telling two
+// paths apart, reading a session script (or the answers of a transcript), and the
+// options a drawing is saved with.
+#pragma once
+
+#include <string>
+
+#include "common/files/drawing_format.h"
+
+namespace cad {
+
+// Whether two paths name the same file (existing or not); false when either is empty.
+bool samePath(const std::string& a, const std::string& b);
+
+// The whole text of a session script; of a transcript (`transcript` true), the script
+// of its answers. Throws std::runtime_error naming the path when it cannot be read.
+std::string readScriptFile(const std::string& path, bool transcript);
+
+// The options a drawing is saved with: the DXF version ("2013" or "2000") of a .dxf
+// name, and where warnings about what the format cannot keep go.
+DrawingFileOptions savingOptions(const std::string& dxfVersion,
+                                 std::function<void(const std::string&)> warn);
+
+}  // namespace cad
