@@ -10,6 +10,12 @@ namespace {
 constexpr double kDragPixels = 4;
 }  // namespace
 
+bool GiveUpTool::keyPressed(const QKeyEvent& event) {
+  if (event.key() != Qt::Key_Escape) return false;
+  giveUp_();
+  return true;
+}
+
 std::optional<Handle> TouchTool::near(Point at) const { return view_.entityAt(at); }
 
 bool TouchTool::mouseMoved(const QMouseEvent&, Point at) {
@@ -19,6 +25,7 @@ bool TouchTool::mouseMoved(const QMouseEvent&, Point at) {
 }
 
 void TouchTool::mouseReleased(const QMouseEvent& event, Point at) {
+  if (event.button() == Qt::RightButton) giveUp_();
   if (event.button() != Qt::LeftButton) return;
   if (const auto entity = near(at)) {
     answer_(*entity);
@@ -31,13 +38,14 @@ std::vector<Handle> TouchTool::picked() const {
   return hovered_ ? std::vector<Handle>{*hovered_} : std::vector<Handle>{};
 }
 
-const char* TouchTool::hint() const { return "図形をクリック"; }
+const char* TouchTool::hint() const { return "図形をクリック／Esc・右クリックで中止"; }
 
 void PointTool::mouseReleased(const QMouseEvent& event, Point at) {
+  if (event.button() == Qt::RightButton) giveUp_();
   if (event.button() == Qt::LeftButton) answer_(at);
 }
 
-const char* PointTool::hint() const { return "点をクリック"; }
+const char* PointTool::hint() const { return "点をクリック／Esc・右クリックで中止"; }
 
 void SelectTool::mousePressed(const QMouseEvent& event, Point at) {
   if (event.button() != Qt::LeftButton) return;

@@ -11,13 +11,24 @@
 
 namespace cad::window {
 
+// A touch or point pick has no answer that cancels it: Escape or a right click asks the
+// person whether to end the run instead (`giveUp`).
+class GiveUpTool : public ViewTool {
+ public:
+  explicit GiveUpTool(std::function<void()> giveUp) : giveUp_(std::move(giveUp)) {}
+  bool keyPressed(const QKeyEvent& event) override;
+
+ protected:
+  std::function<void()> giveUp_;
+};
+
 // A click near an entity touches it (the top-level group when a member is nearest);
 // the entity under the cursor is shown before the click.
-class TouchTool : public ViewTool {
+class TouchTool : public GiveUpTool {
  public:
   TouchTool(const DrawingView& view, std::function<void(Handle)> answer,
-            std::function<void(const std::string&)> refuse)
-      : view_(view), answer_(std::move(answer)), refuse_(std::move(refuse)) {}
+            std::function<void(const std::string&)> refuse, std::function<void()> giveUp)
+      : GiveUpTool(std::move(giveUp)), view_(view), answer_(std::move(answer)), refuse_(std::move(refuse)) {}
   bool mouseMoved(const QMouseEvent& event, Point at) override;
   void mouseReleased(const QMouseEvent& event, Point at) override;
   std::vector<Handle> picked() const override;
@@ -33,9 +44,10 @@ class TouchTool : public ViewTool {
 };
 
 // A left click indicates the point.
-class PointTool : public ViewTool {
+class PointTool : public GiveUpTool {
  public:
-  explicit PointTool(std::function<void(Point)> answer) : answer_(std::move(answer)) {}
+  PointTool(std::function<void(Point)> answer, std::function<void()> giveUp)
+      : GiveUpTool(std::move(giveUp)), answer_(std::move(answer)) {}
   void mouseReleased(const QMouseEvent& event, Point at) override;
   const char* hint() const override;
 

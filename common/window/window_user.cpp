@@ -111,7 +111,7 @@ TouchAnswer WindowUser::touch() {
         picked = h;
         wake();
       },
-      [this](const std::string& why) { main_->setHint(qt(why)); });
+      [this](const std::string& why) { main_->setHint(qt(why)); }, [this] { askToEnd(); });
   ToolInUse inUse(*main_, tool);
   waitFor(WaitKind::Touch, [&] { return picked.has_value(); });
   const TouchAnswer answer{picked, {}, {"window"}};
@@ -121,10 +121,12 @@ TouchAnswer WindowUser::touch() {
 
 PointAnswer WindowUser::point() {
   std::optional<Point> picked;
-  PointTool tool([&](Point p) {
-    picked = p;
-    wake();
-  });
+  PointTool tool(
+      [&](Point p) {
+        picked = p;
+        wake();
+      },
+      [this] { askToEnd(); });
   ToolInUse inUse(*main_, tool);
   waitFor(WaitKind::Point, [&] { return picked.has_value(); });
   const PointAnswer answer{*picked, {"window"}};

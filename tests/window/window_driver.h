@@ -21,6 +21,7 @@
 
 #include "common/app/session.h"
 #include "common/window/window_user.h"
+#include "common/window/workbench_window.h"
 
 namespace cad::testing {
 
@@ -32,14 +33,24 @@ class WindowDriver {
   // `outPath` is where the runner would save the drawing.
   explicit WindowDriver(Drawing* drawing, Transcript* transcript = nullptr,
                         const std::string& outPath = {})
-      : drawing_(drawing), user_(WindowSettings{"test", "", outPath, drawing, transcript}) {
-    QObject::connect(&user_, &window::WindowUser::waiting, &user_,
-                     [this](WaitKind kind) { next(kind); });
+      : drawing_(drawing),
+        own_(std::make_unique<window::WindowUser>(WindowSettings{"test", "", outPath, drawing, transcript})),
+        user_(own_.get()) {
+    listenTo(*user_);
+  }
+  // The runs of tools in the workbench's window: each run's user side is driven.
+  explicit WindowDriver(window::WorkbenchWindow& workbench) : workbench_(&workbench) {
+    QObject::connect(&workbench, &window::WorkbenchWindow::runStarted, &workbench, [this] {
+      user_ = workbench_->runningUser();
+      listenTo(*user_);
+    });
+    QObject::connect(&workbench, &window::WorkbenchWindow::runEnded, &workbench,
+                     [this] { user_ = nullptr; });
   }
 
-  window::WindowUser& user() { return user_; }
-  window::MainWindow& mainWindow() { return user_.mainWindow(); }
-  window::DrawingView& view() { return user_.mainWindow().view(); }
+  window::WindowUser& user() { return *user_; }
+  window::MainWindow& mainWindow() { return workbench_ ? workbench_->mainWindow() : user_->mainWindow(); }
+  window::DrawingView& view() { return mainWindow().view(); }
 
   // Runs the program (with its own options, if any); every step must be taken, and the
   // program must wait for no more. A session that has not ended after a minute ends as
@@ -48,16 +59,35 @@ class WindowDriver {
                      ProgramExtras* extras = nullptr) {
     QTimer watchdog;
     watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, &user_, [this] {
+    QObject::connect(&watchdog, &QTimer::timeout, user_, [this] {
       ADD_FAILURE() << "the session did not end; steps left: " << steps_.size();
       steps_.clear();
-      user_.endProgram(false);
+      user_->endProgram(false);
     });
     watchdog.start(60000);
-    const SessionOutcome outcome = runSession(info, body, drawing_, user_, extras);
+    const SessionOutcome outcome = runSession(info, body, drawing_, *user_, extras);
     EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps were not taken, the first: "
                                 << (steps_.empty() ? "" : steps_.front().what);
     return outcome;
+  }
+
+  // Runs a tool of the workbench as a person chooses it from the menu or the toolbar;
+  // every step must be taken, and the run must wait for no more.
+  void runTool(const std::string& tool) {
+    QAction* action = workbench_->toolAction(tool);
+    ASSERT_NE(action, nullptr) << tool;
+    ASSERT_TRUE(action->isEnabled()) << tool;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, workbench_, [this] {
+      ADD_FAILURE() << "the run did not end; steps left: " << steps_.size();
+      steps_.clear();
+      if (user_) user_->endProgram(false);
+    });
+    watchdog.start(60000);
+    action->trigger();
+    EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps were not taken, the first: "
+                                << (steps_.empty() ? "" : steps_.front().what);
   }
 
   // A step of its own: `act` runs when the program waits for `kind`.
@@ -100,7 +130,7 @@ class WindowDriver {
   // Presses a button of the message box: "OK", "Cancel", "Yes" or "No".
   void answer(const char* button) {
     then(WaitKind::MessageBox, std::string("answer ") + button, [this, button] {
-      QMessageBox* box = user_.messageBoxShown();
+      QMessageBox* box = user_->messageBoxShown();
       ASSERT_NE(box, nullptr);
       auto* pressed = box->findChild<QPushButton*>(QString::fromLatin1(button));
       ASSERT_NE(pressed, nullptr) << button << " on " << box->text().toStdString();
@@ -145,7 +175,7 @@ class WindowDriver {
   // Clicks the dialog's background (with the keys held).
   void clickBackground(const std::string& form, Qt::KeyboardModifiers keys) {
     then(WaitKind::Dialog, "click background of " + form, [this, form, keys] {
-      window::DialogWindow* dialog = user_.dialogWindow(form);
+      window::DialogWindow* dialog = user_->dialogWindow(form);
       ASSERT_NE(dialog, nullptr) << form;
       QTest::mouseClick(dialog, Qt::LeftButton, keys, QPoint(3, 3));
     });
@@ -154,7 +184,7 @@ class WindowDriver {
   // Presses a key in a dialog, where the keyboard focus lies in it, as a person does.
   void key(const std::string& form, Qt::Key key) {
     then(WaitKind::Dialog, "press a key in " + form, [this, form, key] {
-      window::DialogWindow* dialog = user_.dialogWindow(form);
+      window::DialogWindow* dialog = user_->dialogWindow(form);
       ASSERT_NE(dialog, nullptr) << form;
       QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, key);
     });
@@ -170,7 +200,7 @@ class WindowDriver {
   template <class W>
   W* widget(const std::string& control) {
     const std::string form = control.substr(0, control.find('.'));
-    window::DialogWindow* dialog = user_.dialogWindow(form);
+    window::DialogWindow* dialog = user_->dialogWindow(form);
     return dialog ? dialog->findChild<W*>(QString::fromStdString(control)) : nullptr;
   }
 
@@ -181,29 +211,35 @@ class WindowDriver {
     std::function<void()> act;
   };
 
+  void listenTo(window::WindowUser& user) {
+    QObject::connect(&user, &window::WindowUser::waiting, &user, [this](WaitKind kind) { next(kind); });
+  }
+
   void next(WaitKind kind) {
     if (steps_.empty()) {
       ADD_FAILURE() << "the program waits, but no step is left";
-      user_.endProgram(false);
+      user_->endProgram(false);
       return;
     }
     Step step = std::move(steps_.front());
     steps_.pop_front();
     if (step.kind != kind) {
       ADD_FAILURE() << "the program waits for another thing than \"" << step.what << "\"";
-      user_.endProgram(false);
+      user_->endProgram(false);
       return;
     }
-    const int wait = user_.waitsBegun();
+    const int wait = user_->waitsBegun();
     step.act();
     // A step that only looks leaves the program in the same wait: the next step goes on.
-    QTimer::singleShot(0, &user_, [this, kind, wait] {
-      if (user_.isWaiting() && user_.waitsBegun() == wait) next(kind);
+    QTimer::singleShot(0, user_, [this, kind, wait] {
+      if (user_->isWaiting() && user_->waitsBegun() == wait) next(kind);
     });
   }
 
-  Drawing* drawing_;
-  window::WindowUser user_;
+  Drawing* drawing_ = nullptr;
+  std::unique_ptr<window::WindowUser> own_;
+  window::WorkbenchWindow* workbench_ = nullptr;
+  window::WindowUser* user_ = nullptr;
   std::deque<Step> steps_;
 };
 
