@@ -21,7 +21,7 @@ namespace {
 
 }  // namespace
 
-Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning& warn) {
+Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning& warn, const DxfReadOptions& dxf) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     throw DrawingFileError(path.string() + ": is a folder, not a drawing file");
@@ -58,7 +58,7 @@ Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning&
       bytes.resize(at + got);
       if (got == 0) break;
     }
-    return readDxf(std::move(bytes), path.string(), warn);
+    return readDxf(std::move(bytes), path.string(), warn, dxf);
   }
   std::size_t handedOn = 0;
   return readDrawingFrom(

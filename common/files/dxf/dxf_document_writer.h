@@ -106,6 +106,8 @@ class DocumentWriter {
   // Writes a record of the file as it stands, reactors made anew for entities.
   void writeRecord(const Record& record, const std::vector<std::uint64_t>* reactors = nullptr,
                    std::uint64_t newHandle = 0, std::uint64_t newOwner = 0);
+  void writeTags(const Record& record, const std::vector<std::uint64_t>* reactors, std::uint64_t newHandle,
+                 std::uint64_t newOwner);
   void writeModelEntity(Handle handle);
   void writeLayer(int number, const LayerPlan& plan, std::uint64_t table);
   void writeGroup(const GroupPlan& group);
@@ -121,6 +123,7 @@ class DocumentWriter {
   std::shared_ptr<const Content> blank_;  // the document of a drawing not read from DXF
   bool fromFile_ = false;
   TagWriter* w_ = nullptr;
+  std::vector<Tag> recordTags_;  // of the record being written
   std::uint64_t next_ = 1;
   std::uint64_t firstNew_ = 1;  // handles from here on are made for this file
   std::uint64_t modelSpace_ = 0;

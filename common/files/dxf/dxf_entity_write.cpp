@@ -22,11 +22,21 @@ void writePoint(TagWriter& out, int code, Point p) {
   out.real(code + 20, 0);
 }
 
-// The subclass and vertices of an open LWPOLYLINE.
-void writePolylineBody(TagWriter& out, const std::vector<Point>& points) {
+// A point with the height the file had for it.
+void writePoint(TagWriter& out, int code, Point p, const EntityFrame& frame) {
+  const std::string_view z = frame.carried != nullptr ? frame.carried->height(code + 20) : std::string_view();
+  if (z.empty()) return writePoint(out, code, p);
+  out.real(code, p.x);
+  out.real(code + 10, p.y);
+  out.raw(code + 20, z);
+}
+
+// The subclass and vertices of an open LWPOLYLINE, at its elevation when it has one.
+void writePolylineBody(TagWriter& out, const std::vector<Point>& points, std::string_view elevation = {}) {
   out.raw(100, "AcDbPolyline");
   out.integer(90, static_cast<std::int64_t>(points.size()));
   out.integer(70, 0);
+  if (!elevation.empty()) out.raw(38, elevation);
   for (const Point& p : points) {
     out.real(10, p.x);
     out.real(20, p.y);
@@ -82,17 +92,16 @@ void writeText(TagWriter& out, const T& text, double unit, const EntityFrame& fr
   const auto box = textBox(text.text, text.at, text.angle, text.origin, metrics);
   const auto [horizontal, vertical] = alignmentOf(text.origin);
   out.raw(100, "AcDbText");
-  writePoint(out, 10, box[0]);
+  writePoint(out, 10, box[0], frame);
   out.real(40, height);
   out.text(1, text.text);
   out.real(50, text.angle);
   out.real(41, height != 0 ? width / height : 1.0);
   out.raw(7, "Standard");
   out.integer(72, horizontal);
-  writePoint(out, 11, text.at);
+  writePoint(out, 11, text.at, frame);
   out.raw(100, "AcDbText");
   out.integer(73, vertical);
-  (void)frame;
 }
 
 Point dimensionLinePoint(const LinearDimension& d, Point p) {
@@ -232,7 +241,12 @@ CarriedParts carriedParts(std::string_view recordText, std::size_t line) {
   enum { kOwn, kDictionary, kReactors, kOurData, kOtherData } state = kOwn;
   while (reader.next(tag)) {
     if (tag.code == 0 && !first) break;  // a VERTEX or ATTRIB of the entity
+    if (first) parts.type = tag.value;
     first = false;
+    if (tag.code >= 30 && tag.code <= 38 && state == kOwn) {
+      const int at = parts.type == "POLYLINE" && tag.code == 30 ? 8 : tag.code - 30;
+      if (parts.heights[at].empty()) parts.heights[at] = tag.value;
+    }
     if (tag.code == 1001) state = tag.value == kAppName ? kOurData : kOtherData;
     switch (state) {
       case kOurData: continue;
@@ -262,6 +276,11 @@ CarriedParts carriedParts(std::string_view recordText, std::size_t line) {
   return parts;
 }
 
+bool writtenAsPoint(const Entity& entity, const CarriedParts* carried) {
+  const auto* mark = std::get_if<MarkSymbol>(&entity.shape);
+  return mark != nullptr && mark->code == 0 && carried != nullptr && carried->type == "POINT";
+}
+
 bool needsBlock(const Shape& shape) {
   return std::holds_alternative<LinearDimension>(shape) || std::holds_alternative<ArcDimension>(shape) ||
          std::holds_alternative<MarkSymbol>(shape);
@@ -281,19 +300,19 @@ void writeEntity(TagWriter& out, const Entity& entity, const Drawing& drawing, c
           [&](const Line& l) {
             writeHead(out, "LINE", frame, color);
             out.raw(100, "AcDbLine");
-            writePoint(out, 10, l.p1);
-            writePoint(out, 11, l.p2);
+            writePoint(out, 10, l.p1, frame);
+            writePoint(out, 11, l.p2, frame);
           },
           [&](const Circle& c) {
             writeHead(out, "CIRCLE", frame, color);
             out.raw(100, "AcDbCircle");
-            writePoint(out, 10, c.centre);
+            writePoint(out, 10, c.centre, frame);
             out.real(40, c.radius);
           },
           [&](const Arc& a) {
             writeHead(out, "ARC", frame, color);
             out.raw(100, "AcDbCircle");
-            writePoint(out, 10, a.centre);
+            writePoint(out, 10, a.centre, frame);
             out.real(40, a.radius);
             out.raw(100, "AcDbArc");
             out.real(50, a.startAngle);
@@ -310,7 +329,7 @@ void writeEntity(TagWriter& out, const Entity& entity, const Drawing& drawing, c
               writeSpline(out, p);
             } else {
               writeHead(out, "LWPOLYLINE", frame, color);
-              writePolylineBody(out, p.points);
+              writePolylineBody(out, p.points, frame.carried != nullptr ? frame.carried->height(38) : std::string_view());
             }
           },
           [&](const FixedText& t) {
@@ -382,10 +401,16 @@ void writeEntity(TagWriter& out, const Entity& entity, const Drawing& drawing, c
             out.raw(1002, "}");
           },
           [&](const MarkSymbol& m) {
+            if (writtenAsPoint(entity, frame.carried)) {
+              writeHead(out, "POINT", frame, color);
+              out.raw(100, "AcDbPoint");
+              writePoint(out, 10, m.at, frame);
+              return;
+            }
             writeHead(out, "INSERT", frame, color);
             out.raw(100, "AcDbBlockReference");
             out.text(2, frame.block);
-            writePoint(out, 10, m.at);
+            writePoint(out, 10, m.at, frame);
           },
           [&](const Group&) {},
       },

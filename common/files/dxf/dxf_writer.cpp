@@ -8,6 +8,7 @@
 #include "common/files/dxf/dxf_blank.h"
 #include "common/files/dxf/dxf_code_page.h"
 #include "common/files/dxf/dxf_content.h"
+#include "common/files/dxf/dxf_counts.h"
 #include "common/files/dxf/dxf_entity_read.h"
 #include "common/files/dxf/dxf_entity_write.h"
 #include "common/files/dxf/dxf_extended_data.h"
@@ -19,14 +20,34 @@ namespace cad::dxf::detail {
 
 void DocumentWriter::writeRecord(const Record& record, const std::vector<std::uint64_t>* reactors,
                                  std::uint64_t newHandle, std::uint64_t newOwner) {
+  try {
+    writeTags(record, reactors, newHandle, newOwner);
+  } catch (const ConversionError& e) {
+    // A text the code page written cannot hold, named with the record that has it.
+    if (record.type.empty()) throw;
+    throw DrawingFileError(describe(record) + ": " + e.what());
+  }
+}
+
+void DocumentWriter::writeTags(const Record& record, const std::vector<std::uint64_t>* reactors,
+                               std::uint64_t newHandle, std::uint64_t newOwner) {
   TagReader reader(record.text, c_->source, record.line);
-  Tag tag;
+  std::vector<Tag>& tags = recordTags_;
+  tags.clear();
+  {
+    Tag tag;
+    while (reader.next(tag)) tags.push_back(tag);
+  }
+  // Counts that disagree with their data are written as the data has it.
+  std::vector<CountFix> fixes;
+  if (!tags.empty() && hasCounts(tags.front().value)) fixes = countFixes(tags);
   bool first = true;
   bool inReactors = false;
   bool ownerDone = false;
   std::vector<std::uint64_t> kept;
   TagWriter& w = *w_;
-  while (reader.next(tag)) {
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    const Tag& tag = tags[i];
     if (tag.code == 0) {
       if (!first) reactors = nullptr;  // a VERTEX or ATTRIB keeps its own
       first = false;
@@ -51,7 +72,10 @@ void DocumentWriter::writeRecord(const Record& record, const std::vector<std::ui
       kept.clear();
       continue;
     }
-    if ((tag.code == 5 || tag.code == 105) && newHandle != 0 && !ownerDone) {
+    const auto fix = std::find_if(fixes.begin(), fixes.end(), [i](const CountFix& f) { return f.index == i; });
+    if (fix != fixes.end()) {
+      w.integer(tag.code, fix->actual);
+    } else if ((tag.code == 5 || tag.code == 105) && newHandle != 0 && !ownerDone) {
       w.handle(tag.code, newHandle);
     } else if (tag.code == 330 && newOwner != 0 && !ownerDone) {
       w.handle(330, newOwner);
@@ -156,7 +180,13 @@ void DocumentWriter::writeTables() {
   for (const Table& table : c_->tables) {
     writeRecord(table.head);
     if (table.name == "LAYER") {
-      for (const auto& [number, plan] : layers_) writeLayer(number, plan, table.head.handle);
+      for (const auto& [number, plan] : layers_) {
+        try {
+          writeLayer(number, plan, table.head.handle);
+        } catch (const ConversionError& e) {
+          throw DrawingFileError("the layer \"" + plan.name + "\" (LAYER " + handleText(plan.handle) + "): " + e.what());
+        }
+      }
     } else {
       for (const Record& r : table.entries) {
         if (table.name == "BLOCK_RECORD" && droppedBlocks_.count(std::string(recordValue(r, 2))) != 0) continue;

@@ -69,16 +69,20 @@ TEST(DxfErrors, EachFaultIsNamedWithItsLine) {
   EXPECT_EQ("", errorOf(good));
 }
 
-TEST(DxfErrors, UnknownGroupCodesAreWarnedAboutAndKept) {
+// A code in a gap of DXF's ranges may be one of a newer version: kept. A code beyond
+// them (above 1071, below -5) no reader could take: left out of what is written.
+TEST(DxfErrors, UnknownGroupCodesAreWarnedAboutAndKeptOrLeftOut) {
   std::vector<std::string> warnings;
   const Drawing d = test::readDxfText(
       dxfWithEntities({{0, "INSERT"}, {5, "A"}, {2, "B"}, {85, "x"}, {0, "LINE"}, {5, "B"}, {1072, "y"}}),
       &warnings);
   EXPECT_EQ((std::vector<std::string>{
                 "test.dxf: line 21: group code 85 is not one of DXF's; it is kept as it stands",
-                "test.dxf: line 27: group code 1072 is not one of DXF's; it is kept as it stands"}),
+                "test.dxf: line 27: group code 1072 is not one of DXF's; it is left out"}),
             warnings);
-  EXPECT_NE(std::string::npos, test::dxfTextOf(d).find("\n 85\nx\n"));
+  const std::string written = test::dxfTextOf(d);
+  EXPECT_NE(std::string::npos, written.find("\n 85\nx\n"));
+  EXPECT_EQ(std::string::npos, written.find("1072\n"));
 }
 
 }  // namespace
