@@ -59,10 +59,12 @@ int plausibility(std::string_view utf8) {
     if (c[i] < 0x80) continue;
     const char32_t before = i > 0 ? c[i - 1] : U' ';
     const char32_t after = i + 1 < c.size() ? c[i + 1] : U' ';
+    // Japanese next to lower-case Latin letters is what Latin text read in CP932 makes.
+    const bool byLower = (before >= 'a' && before <= 'z') || (after >= 'a' && after <= 'z');
     if (japanese(c[i])) {
-      score += 3;
+      score += byLower ? 0 : 3;
     } else if (halfwidthKana(c[i])) {
-      score += halfwidthKana(before) || halfwidthKana(after) ? 2 : 1;
+      score += byLower ? 0 : halfwidthKana(before) || halfwidthKana(after) ? 2 : 1;
     } else if (latinLetter(c[i])) {
       const bool inWord = asciiLetter(before) || asciiLetter(after) || latinLetter(before) || latinLetter(after);
       score += inWord ? 2 : 1;
@@ -88,9 +90,10 @@ CodePageGuess guessCodePage(std::string_view bytes) {
     }
     start = end + 1;
   }
+  // In the order a tie is decided in.
   std::array<Candidate, 3> candidates{{{"UTF-8", "UTF-8", {}, 0},
-                                       {kCp932, "CP932 (Windows' Shift_JIS)", {}, 0},
-                                       {"CP1252", "Windows-1252", {}, 0}}};
+                                       {"CP1252", "Windows-1252", {}, 0},
+                                       {kCp932, "CP932 (Windows' Shift_JIS)", {}, 0}}};
   for (Candidate& c : candidates) {
     if (std::string_view(c.iconv) == "UTF-8") {
       if (firstInvalidUtf8(lines) == std::string::npos) c.text = lines;
@@ -100,9 +103,15 @@ CodePageGuess guessCodePage(std::string_view bytes) {
       } catch (const ConversionError&) {
       }
     }
-    if (c.text) c.score = plausibility(*c.text);
+    if (!c.text) continue;
+    c.score = plausibility(*c.text);
+    // Text of another encoding is seldom valid UTF-8 by chance: each character read
+    // from a sequence of several bytes counts for UTF-8.
+    if (std::string_view(c.iconv) == "UTF-8") {
+      for (char byte : *c.text) c.score += (static_cast<unsigned char>(byte) & 0xC0) == 0xC0 ? 2 : 0;
+    }
   }
-  // The first valid one with the best score; UTF-8 first, then CP932, on a tie.
+  // The first valid one with the best score.
   const Candidate* best = nullptr;
   std::vector<const Candidate*> valid;
   for (const Candidate& c : candidates) {

@@ -248,3 +248,30 @@ TEST(DxfForeignFiles, UnbalancedGroupsOfTagsAreRefused) {
 
 }  // namespace
 }  // namespace cad
+
+namespace cad {
+namespace {
+
+// The R12 fixtures: the code page taken is warned about, and --dxf-encoding overrides it.
+TEST(DxfForeignFiles, TheCodePageGuessIsWarnedAndCanBeOverridden) {
+  std::vector<std::string> warnings;
+  const std::string kana = bytesOf(fixtures() / "jp_r12_kana_utf8like.dxf");
+  Drawing d = readDxf(kana, "kana.dxf", [&](const std::string& w) { warnings.push_back(w); });
+  std::vector<std::string> texts;
+  for (Handle h : d.allInOrder()) texts.push_back(std::get<FixedText>(d.at(h).shape).text);
+  EXPECT_EQ((std::vector<std::string>{"ﾅｶ", "ﾆｼ"}), texts);
+  ASSERT_EQ(1u, warnings.size());
+  EXPECT_EQ(0u, warnings[0].find("kana.dxf: the file names no code page ($DWGCODEPAGE); its texts are read as CP932"));
+  // Written as R2000 in CP932, they are the file's bytes again.
+  EXPECT_NE(std::string::npos, test::dxfTextOf(d, {DxfWriteOptions::Version::kR2000}).find("\n\xC5\xB6\n"));
+  d = readDxf(kana, "kana.dxf", nullptr, DxfReadOptions{"UTF-8"});
+  EXPECT_EQ("Ŷ", std::get<FixedText>(d.at(d.allInOrder().front()).shape).text);
+  d = readDxf(kana, "kana.dxf", nullptr, DxfReadOptions{"ANSI_1252"});
+  EXPECT_EQ("Å¶", std::get<FixedText>(d.at(d.allInOrder().front()).shape).text);
+  EXPECT_TRUE(knownDxfEncoding("CP1252"));
+  EXPECT_TRUE(knownDxfEncoding("ANSI_932"));
+  EXPECT_FALSE(knownDxfEncoding("NO-SUCH-PAGE"));
+}
+
+}  // namespace
+}  // namespace cad
