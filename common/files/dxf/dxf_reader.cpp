@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "common/drawing/entity_digest.h"
+#include "common/files/dxf/dxf_binary.h"
 #include "common/files/dxf/dxf_code_page.h"
 #include "common/files/dxf/dxf_code_page_guess.h"
 #include "common/files/dxf/dxf_colors.h"
@@ -227,9 +228,8 @@ void DxfReader::readSections() {
 }
 
 Drawing DxfReader::read(std::string bytes) {
-  if (bytes.compare(0, kBinarySentinel.size(), kBinarySentinel) == 0) {
-    throw DrawingFileError(source_ + ": a binary DXF file; only DXF text files can be read");
-  }
+  // A binary file is read in its text form: the same tags, its lines counted as there.
+  if (isBinaryDxf(bytes)) bytes = binaryDxfAsText(bytes, source_);
   const Encoding encoding = scanHeader(bytes, source_);
   Content& c = *content_;
   c.source = source_;

@@ -22,7 +22,8 @@ std::string errorOf(const std::string& text) {
 TEST(DxfErrors, EachFaultIsNamedWithItsLine) {
   const std::string good = dxfWithEntities({{0, "LINE"}, {5, "A"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "1"}});
   const std::pair<std::string, std::string> cases[] = {
-      {"AutoCAD Binary DXF\r\n\x1a", "test.dxf: a binary DXF file; only DXF text files can be read"},
+      {std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0\x02", 33),
+       "test.dxf: a binary DXF file that ends inside its tag 2"},
       {"{\"format\": 1}\n", "test.dxf: line 1: expected a group code (a whole number), found \"{\"format\": 1}\""},
       {"0\nLINE\n", "test.dxf: line 1: not a DXF file: it does not start with a SECTION"},
       {good.substr(0, good.find("21\n1\n") + 3),

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "common/files/dxf/dxf_binary.h"
 #include "common/files/dxf/dxf_tags.h"
 #include "dxf_test_support.h"
 
@@ -83,7 +84,9 @@ std::string fullDxf(const test::Tags& entities, const test::Tags& header = {}) {
 }
 
 // The seed a file names, or 0.
-std::uint64_t seedOf(const std::string& text) { return handlesOf(text).seed; }
+std::uint64_t seedOf(const std::string& bytes) {
+  return handlesOf(dxf::isBinaryDxf(bytes) ? dxf::binaryDxfAsText(bytes, "in.dxf") : bytes).seed;
+}
 
 // Every DXF file the tests and fuzz targets keep, read and written again (also after a
 // change that makes new handles): no handle twice, the seed above every handle and not
@@ -271,6 +274,25 @@ TEST(DxfForeignFiles, TheCodePageGuessIsWarnedAndCanBeOverridden) {
   EXPECT_TRUE(knownDxfEncoding("CP1252"));
   EXPECT_TRUE(knownDxfEncoding("ANSI_932"));
   EXPECT_FALSE(knownDxfEncoding("NO-SUCH-PAGE"));
+}
+
+}  // namespace
+}  // namespace cad
+
+namespace cad {
+namespace {
+
+// A binary file (one-byte group codes before R13, two-byte ones after) holds the same
+// drawing as the text file it was made from.
+TEST(DxfForeignFiles, BinaryFilesAreReadAsTheirTextForm) {
+  for (const std::string name : {"z_R12", "z_R2000"}) {
+    SCOPED_TRACE(name);
+    const Drawing text = readFile(fixtures() / (name + ".dxf"));
+    const Drawing binary = readFile(fixtures() / (name + "_binary.dxf"));
+    EXPECT_EQ(test::jsonOf(text), test::jsonOf(binary));
+    const std::string out = dxfTextOf(binary);
+    EXPECT_NE(std::string::npos, out.find(" 31\n7\n")) << "the LINE's end height";
+  }
 }
 
 }  // namespace
