@@ -312,6 +312,14 @@ T textOf(const Entry& entry, double scale, bool fixed) {
 
 RecordTags splitRecord(std::string_view text, std::size_t line, const std::string& source) {
   RecordTags out;
+  splitRecordInto(text, line, source, out);
+  return out;
+}
+
+void splitRecordInto(std::string_view text, std::size_t line, const std::string& source, RecordTags& out) {
+  out.own.clear();
+  out.ours.clear();
+  out.oursLine = 0;
   TagReader reader(text, source, line);
   Tag tag;
   bool inOurs = false;
@@ -330,7 +338,6 @@ RecordTags splitRecord(std::string_view text, std::size_t line, const std::strin
       out.own.push_back(tag);
     }
   }
-  return out;
 }
 
 Color entityColor(const std::vector<Tag>& tags, const TagReader& reader, const ReadContext& context) {
@@ -351,7 +358,9 @@ Color entityColor(const std::vector<Tag>& tags, const TagReader& reader, const R
 
 std::vector<Entity> readEntity(std::string_view text, std::size_t line, const ReadContext& context,
                                const std::string& source, const WarningSink& warn) {
-  const RecordTags tags = splitRecord(text, line, source);
+  // One entity after another: the room of the last one's tags is used again.
+  thread_local RecordTags tags;
+  splitRecordInto(text, line, source, tags);
   if (tags.own.empty()) return {};
   TagReader reader(text, source, line);
   const Entry entry(tags, reader);

@@ -24,6 +24,8 @@ struct RecordTags {
   std::size_t oursLine = 0;
 };
 RecordTags splitRecord(std::string_view text, std::size_t line, const std::string& source);
+// The same into `out`, whose room is used again.
+void splitRecordInto(std::string_view text, std::size_t line, const std::string& source, RecordTags& out);
 
 // The model entities a DXF entity stands for, the first one taking the entity's
 // handle (set by the caller): none when the model does not hold its kind (the caller

@@ -516,7 +516,31 @@ Handle DxfReader::ensureGroup(std::uint64_t handle, int depth) {
 void DxfReader::readEntities() {
   Content& c = *content_;
   std::vector<Record> carried;
-  for (Record& r : split_.entities) {
+  drawing_.reserve(split_.entities.size());
+  c.order.reserve(split_.entities.size());
+  c.sources.reserve(split_.entities.size());
+  std::size_t unclosed = 0;
+  Record r;
+  for (std::size_t index = 0; index < split_.entities.size(); ++index) {
+    const EntitySpan& span = split_.entities[index];
+    r.text = text_.substr(span.offset, span.length);
+    r.line = span.line;
+    r.unclosed = unclosed < split_.unclosed.size() && split_.unclosed[unclosed] == index;
+    if (r.unclosed) ++unclosed;
+    // Its type and handle: the first tags.
+    {
+      TagReader head(r.text, source_, r.line);
+      Tag tag;
+      head.next(tag);
+      r.type.assign(tag.value);
+      r.handle = 0;
+      while (head.next(tag) && tag.code != 0) {
+        if (tag.code == 5) {
+          r.handle = head.handle(tag);
+          break;
+        }
+      }
+    }
     checkCounts(r);
     std::vector<Entity> entities;
     if (isModelledType(r.type)) {
@@ -532,7 +556,7 @@ void DxfReader::readEntities() {
       }
       c.order.push_back(Place{static_cast<std::uint32_t>(carried.size()), true});
       ++c.carriedCounts[r.type + " entities"];
-      carried.push_back(std::move(r));
+      carried.push_back(r);
       continue;
     }
     Source source;
@@ -576,6 +600,7 @@ void DxfReader::readEntities() {
   }
   split_.entities = {};
   c.entities = std::move(carried);
+  c.sources.shrink_to_fit();
   c.highestHandle = std::max<std::uint64_t>(c.highestHandle, nextHandle_ - 1);
   std::sort(c.sources.begin(), c.sources.end(), [](const Source& a, const Source& b) { return a.handle < b.handle; });
 }

@@ -72,7 +72,12 @@ SectionSplit splitSections(std::string_view text, const std::string& source, Con
       // Read last, one entity at a time, once layers, settings and groups are known.
       split.hasEntities = true;
       split.entitiesLine = tag.line;
-      while (records.next(r)) split.entities.push_back(r);
+      while (records.next(r)) {
+        if (r.unclosed) split.unclosed.push_back(split.entities.size());
+        split.entities.push_back(EntitySpan{static_cast<std::uint64_t>(r.text.data() - text.data()),
+                                            static_cast<std::uint32_t>(r.text.size()),
+                                            static_cast<std::uint32_t>(r.line)});
+      }
     } else if (section == "HEADER") {
       while (records.next(r)) c.header.push_back(r);
     } else if (section == "CLASSES") {

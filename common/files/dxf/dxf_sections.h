@@ -14,13 +14,22 @@
 
 namespace cad::dxf {
 
+// Where one record of the ENTITIES section lies in the text. Compact, as a file may
+// hold millions.
+struct EntitySpan {
+  std::uint64_t offset = 0;
+  std::uint32_t length = 0;
+  std::uint32_t line = 0;
+};
+
 // The records of the ENTITIES section, left for the caller to read once the tables are
 // known; the handles of the file; the group codes outside DXF's ranges met on the way;
 // and what was repaired.
 struct SectionSplit {
   bool hasEntities = false;
   std::size_t entitiesLine = 0;  // line of the section's SECTION tag
-  std::vector<Record> entities;
+  std::vector<EntitySpan> entities;
+  std::vector<std::size_t> unclosed;  // indices in `entities` of records without their SEQEND
   // Every record's and sub-record's own handle with its line (VERTEX, ATTRIB and
   // SEQEND included), and the highest handle any handle or pointer tag names.
   std::vector<std::pair<std::uint64_t, std::size_t>> handles;

@@ -12,6 +12,7 @@
 #include "common/files/dxf/dxf_binary.h"
 #include "common/files/dxf/dxf_tags.h"
 #include "dxf_test_support.h"
+#include "fuzz/dxf_fuzz_input.h"
 
 namespace cad {
 namespace {
@@ -29,8 +30,9 @@ std::string bytesOf(const std::filesystem::path& path) {
   return out.str();
 }
 
+// A file as the tests and the fuzz target read it (a fuzz seed may move its handles).
 Drawing readFile(const std::filesystem::path& path, std::vector<std::string>* warnings = nullptr) {
-  return readDxf(bytesOf(path), path.filename().string(), [warnings](const std::string& w) {
+  return readDxf(fuzz::dxfFuzzInput(bytesOf(path)), path.filename().string(), [warnings](const std::string& w) {
     if (warnings != nullptr) warnings->push_back(w);
   });
 }
@@ -85,7 +87,8 @@ std::string fullDxf(const test::Tags& entities, const test::Tags& header = {}) {
 
 // The seed a file names, or 0.
 std::uint64_t seedOf(const std::string& bytes) {
-  return handlesOf(dxf::isBinaryDxf(bytes) ? dxf::binaryDxfAsText(bytes, "in.dxf") : bytes).seed;
+  const std::string text = fuzz::dxfFuzzInput(bytes);
+  return handlesOf(dxf::isBinaryDxf(text) ? dxf::binaryDxfAsText(text, "in.dxf") : text).seed;
 }
 
 // Every DXF file the tests and fuzz targets keep, read and written again (also after a
