@@ -24,6 +24,7 @@ APP = 'CIVIL_DRAWING'
 DXF_TYPES = {'line': 'LINE', 'circle': 'CIRCLE', 'arc': 'ARC', 'fixedText': 'TEXT',
              'scalableText': 'TEXT', 'linearDimension': 'DIMENSION', 'arcDimension': 'DIMENSION',
              'arrow': 'LEADER', 'mark': 'INSERT'}
+DXF_TYPES['arcDimension'] = 'INSERT'  # its block inserted: drawn by every program
 
 
 def run(*args):

@@ -16,6 +16,7 @@
 #include "common/files/dxf/dxf_entity_write.h"
 #include "common/files/dxf/dxf_tags.h"
 #include "common/files/dxf/dxf_writer.h"
+#include "common/picture/picture_shapes.h"
 
 namespace cad::dxf::detail {
 
@@ -97,6 +98,9 @@ class DocumentWriter {
 
   void writeHeader();
   void writeTables();
+  // The suite's dimension style, in the drawing's scale.
+  void writeDimensionStyle(std::uint64_t table);
+  static int lineweightOfThin() { return static_cast<int>(picture::PaperPens::kThin * 100 + 0.5); }
   void writeBlocks();
   void writeEntities();
   void writeObjects();
@@ -142,6 +146,7 @@ class DocumentWriter {
   std::uint64_t settings_ = 0;                       // the XRECORD of the drawing's settings
   bool settingsFound_ = false;
   std::uint64_t groupDictionary_ = 0;
+  std::uint64_t dimensionStyle_ = 0;  // the handle of the suite's dimension style
   bool newGroupDictionary_ = false;
   std::uint64_t rootDictionary_ = 0;
   std::map<std::string, std::vector<std::pair<std::string, const Record*>>> missingEntries_;  // table -> blank entries

@@ -438,7 +438,7 @@ std::vector<Entity> readEntity(std::string_view text, std::size_t line, const Re
       // The suite's dimensions show their text as it stands.
       for (Shape& shape : shapes) {
         if (auto* d = std::get_if<LinearDimension>(&shape)) d->text = entry.text(1);
-        if (auto* d = std::get_if<ArcDimension>(&shape)) d->text = entry.text(1);
+        if (auto* d = std::get_if<ArcDimension>(&shape); d != nullptr && type == "DIMENSION") d->text = entry.text(1);
       }
     }
   }

@@ -46,7 +46,16 @@ struct EntityFrame {
   const CarriedParts* carried = nullptr;  // null for an entity the file did not have
   bool keepColor = false;               // the colour is the file's: write its own tags
   double scale = 1;                     // the drawing's scale factor
+  std::string dimensionStyle = "Standard";  // of dimensions and leaders
 };
+
+// The dimension style the suite's dimensions and leaders refer to: the drawing's scale,
+// arrowheads 3 mm long, texts of the drawing's dimension text height, thin lines.
+inline constexpr const char* kDimensionStyleName = "CIVIL_DRAWING";
+
+// The lineweight (group code 370, hundredths of a millimetre, one of DXF's standard
+// values) of an entity's pen on paper.
+int lineweightOf(const Entity& entity);
 
 // Whether a mark is written as a POINT: one read from a POINT, of the plain code 0.
 bool writtenAsPoint(const Entity& entity, const CarriedParts* carried);

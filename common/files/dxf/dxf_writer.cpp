@@ -125,8 +125,23 @@ void DocumentWriter::writeHeader() {
   w.raw(9, "$DWGCODEPAGE");
   w.text(3, r2000_ ? "ANSI_932" : codePage);
   for (const Record& r : c_->header) {
-    if (r.type == "$ACADVER" || r.type == "$DWGCODEPAGE" || r.type == "$HANDSEED" || r.type == "$CLAYER") continue;
+    if (r.type == "$ACADVER" || r.type == "$DWGCODEPAGE" || r.type == "$HANDSEED" || r.type == "$CLAYER" ||
+        r.type == "$DIMSCALE" || r.type == "$LWDISPLAY") {
+      continue;
+    }
     writeRecord(r);
+  }
+  // The drawing's scale as the dimension scale, so that other programs size arrowheads
+  // and dimension texts for it; a drawing of the suite's own shows its lineweights.
+  w.raw(9, "$DIMSCALE");
+  w.real(40, drawingScale(d_) > 0 ? drawingScale(d_) : 1.0);
+  const Record* display = nullptr;
+  for (const Record& r : c_->header) display = r.type == "$LWDISPLAY" ? &r : display;
+  if (fromFile_ && display != nullptr) {
+    writeRecord(*display);
+  } else if (!fromFile_) {
+    w.raw(9, "$LWDISPLAY");
+    w.integer(290, 1);
   }
   w.raw(9, "$CLAYER");
   w.text(8, layerName(d_.modal.layer));
@@ -173,6 +188,29 @@ void DocumentWriter::writeLayer(int number, const LayerPlan& plan, std::uint64_t
   writeLayerData(w, number, layer, listed, plan.nameDiffers);
 }
 
+void DocumentWriter::writeDimensionStyle(std::uint64_t table) {
+  TagWriter& w = *w_;
+  const double height = d_.modal.dimensionText.height > 0 ? d_.modal.dimensionText.height : 2.5;
+  w.raw(0, "DIMSTYLE");
+  w.handle(105, dimensionStyle_);
+  w.handle(330, table);
+  w.raw(100, "AcDbSymbolTableRecord");
+  w.raw(100, "AcDbDimStyleTableRecord");
+  w.raw(2, kDimensionStyleName);
+  w.integer(70, 0);
+  w.real(40, drawingScale(d_) > 0 ? drawingScale(d_) : 1.0);  // DIMSCALE
+  w.real(41, picture::Looks::kArrowHeadLength);                  // DIMASZ
+  w.real(42, 0.0);                                               // DIMEXO: from the measured point
+  w.real(44, picture::Looks::kTickHalfLength);                   // DIMEXE
+  w.real(140, height);                                           // DIMTXT
+  w.real(141, 0.0);                                              // DIMCEN
+  w.real(142, picture::Looks::kTickHalfLength);                  // DIMTSZ: ticks on dimension lines
+  w.real(147, picture::Looks::kDimensionTextGap);                // DIMGAP
+  w.integer(77, 1);                                              // DIMTAD: text above the line
+  w.integer(371, lineweightOfThin());                           // DIMLWD
+  w.integer(372, lineweightOfThin());                           // DIMLWE
+}
+
 void DocumentWriter::writeTables() {
   TagWriter& w = *w_;
   w.raw(0, "SECTION");
@@ -190,8 +228,10 @@ void DocumentWriter::writeTables() {
     } else {
       for (const Record& r : table.entries) {
         if (table.name == "BLOCK_RECORD" && droppedBlocks_.count(std::string(recordValue(r, 2))) != 0) continue;
+        if (table.name == "DIMSTYLE" && recordValue(r, 2) == kDimensionStyleName) continue;  // made anew below
         writeRecord(r);
       }
+      if (table.name == "DIMSTYLE") writeDimensionStyle(table.head.handle);
     }
     if (const auto missing = missingEntries_.find(table.name); missing != missingEntries_.end()) {
       for (std::size_t i = 0; i < missing->second.size(); ++i) {
@@ -282,6 +322,7 @@ void DocumentWriter::writeModelEntity(Handle handle) {
   frame.reactors = reactors;
   frame.layer = layerName(entity.layer);
   frame.scale = drawingScale(d_);
+  frame.dimensionStyle = kDimensionStyleName;
   if (const auto block = blocks_.find(handle); block != blocks_.end()) frame.block = block->second.name;
   if (source != nullptr) {
     frame.carried = &parts;

@@ -262,6 +262,12 @@ void DocumentWriter::planObjects() {
       }
     }
   }
+  if (const Table* styles = c_->table("DIMSTYLE")) {
+    for (const Record& r : styles->entries) {
+      if (recordValue(r, 2) == kDimensionStyleName) dimensionStyle_ = r.handle;
+    }
+  }
+  if (dimensionStyle_ == 0) dimensionStyle_ = claim();
   bool ours = false;
   if (const Table* apps = c_->table("APPID")) {
     for (const Record& r : apps->entries) ours = ours || recordValue(r, 2) == kAppName;
