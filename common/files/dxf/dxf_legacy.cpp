@@ -200,7 +200,13 @@ class Upgrader {
 
   // An entity (with its vertices or attributes) with subclass markers and owners.
   std::optional<Record> entity(const Record& record, std::uint64_t owner) {
-    if (record.text.find("\n100\n") != std::string_view::npos || record.text.find("\n100\r\n") != std::string_view::npos) {
+    bool marked = false;  // has subclass markers
+    {
+      TagReader reader(record.text, c_.source, record.line);
+      Tag tag;
+      while (!marked && reader.next(tag)) marked = tag.code == 100;
+    }
+    if (marked) {
       if (record.unclosed) {
         warn_(c_.source + ": line " + std::to_string(record.line) + ": the " + record.type + " has no SEQEND after its " +
               (record.type == "POLYLINE" ? "vertices" : "attributes") + "; one is added");
