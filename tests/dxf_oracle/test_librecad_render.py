@@ -42,7 +42,7 @@ def run_session(session, folder):
     folder = Path(folder)
     drawing = folder / 'drawing.dxf'
     subprocess.run([CONVERT, session.parent / header(session, 'drawing'), drawing], check=True,
-                   capture_output=True)
+                   capture_output=True, cwd=SOURCE)
     out = folder / f'{session.stem}.dxf'
     args = [program(header(session, 'program')), '--drawing', drawing, '--script', session, '--out', out]
     if header(session, 'host version'):
@@ -50,7 +50,8 @@ def run_session(session, folder):
     options = header(session, 'options')
     if options:
         args += options.replace('{out}', str(folder)).split()
-    subprocess.run(args, check=True, capture_output=True)
+    # A session's options name files from the project's folder, as tools/run_examples.sh runs them.
+    subprocess.run(args, check=True, capture_output=True, cwd=SOURCE)
     return out
 
 
