@@ -33,6 +33,9 @@ void splitRecordInto(std::string_view text, std::size_t line, const std::string&
 // DrawingFileError naming the line; lesser faults go to `warn`.
 std::vector<Entity> readEntity(std::string_view text, std::size_t line, const ReadContext& context,
                                const std::string& source, const WarningSink& warn);
+// The same into `out` (cleared first), whose room is used again: the reader's loop.
+void readEntityInto(std::string_view text, std::size_t line, const ReadContext& context, const std::string& source,
+                    const WarningSink& warn, std::vector<Entity>& out);
 
 // The colour of an entity whose colour tags are these (62, 420), on this layer.
 Color entityColor(const std::vector<Tag>& tags, const TagReader& reader, const ReadContext& context);

@@ -521,6 +521,7 @@ void DxfReader::readEntities() {
   c.sources.reserve(split_.entities.size());
   std::size_t unclosed = 0;
   Record r;
+  std::vector<Entity> entities;
   for (std::size_t index = 0; index < split_.entities.size(); ++index) {
     const EntitySpan& span = split_.entities[index];
     r.text = text_.substr(span.offset, span.length);
@@ -542,9 +543,10 @@ void DxfReader::readEntities() {
       }
     }
     checkCounts(r);
-    std::vector<Entity> entities;
+    entities.clear();
     if (isModelledType(r.type)) {
-      entities = readEntity(r.text, r.line, c.context, source_, [&](const std::string& what) { warnAt(r.line, what); });
+      readEntityInto(r.text, r.line, c.context, source_, [&](const std::string& what) { warnAt(r.line, what); },
+                     entities);
     }
     if (entities.empty()) {
       if (c.context.legacy) {
