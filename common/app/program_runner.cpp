@@ -139,7 +139,11 @@ int runUnguarded(const ProgramInfo& info, const ProgramBody& body, int argc,
           },
           "ENCODING"));
   for (const auto& option : info.options) {
-    cli.add_option(option.name, o.extras[option.name], option.help);
+    if (option.flag) {
+      cli.add_flag(option.name, option.help);
+    } else {
+      cli.add_option(option.name, o.extras[option.name], option.help);
+    }
   }
   try {
     cli.parse(argc, argv);
