@@ -132,9 +132,18 @@ void DocumentWriter::writeHeader() {
     writeRecord(r);
   }
   // The drawing's scale as the dimension scale, so that other programs size arrowheads
-  // and dimension texts for it; a drawing of the suite's own shows its lineweights.
-  w.raw(9, "$DIMSCALE");
-  w.real(40, drawingScale(d_) > 0 ? drawingScale(d_) : 1.0);
+  // and dimension texts for it; a file's own stays while the drawing's scale is the one
+  // read (a $DIMSCALE of 0.5 gives a drawing of 1 : 1, and is kept). A drawing of the
+  // suite's own shows its lineweights.
+  const Record* dimensionScale = nullptr;
+  for (const Record& r : c_->header) dimensionScale = r.type == "$DIMSCALE" ? &r : dimensionScale;
+  const double scale = drawingScale(d_) > 0 ? drawingScale(d_) : 1.0;
+  if (fromFile_ && dimensionScale != nullptr && scale == c_->context.scale) {
+    writeRecord(*dimensionScale);
+  } else {
+    w.raw(9, "$DIMSCALE");
+    w.real(40, scale);
+  }
   const Record* display = nullptr;
   for (const Record& r : c_->header) display = r.type == "$LWDISPLAY" ? &r : display;
   if (fromFile_ && display != nullptr) {
