@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <memory>
 
 #include "bar_bending/pellick_program.h"
 #include "leader_lines/leader_line_command.h"
@@ -30,19 +31,28 @@ using WaitKind = window::WaitKind;
 // with a name, a screenshot of the screen is taken first.
 void AnswerNextBox(const QString& button, QObject* context, const std::string& screenshot = {}) {
   auto* look = new QTimer(context);
-  QObject::connect(look, &QTimer::timeout, look, [look, button, screenshot] {
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(look, &QTimer::timeout, look, [look, button, screenshot, tries] {
+    // A box without that button (the question the new one asks about) is passed over.
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
+    QAbstractButton* pressed = nullptr;
+    if (box) {
+      for (QAbstractButton* b : box->buttons()) {
+        if (b->text() == button) pressed = b;
+      }
+    }
+    if (!pressed) {
+      if (++*tries == 300) {
+        look->stop();
+        look->deleteLater();
+        ADD_FAILURE() << "no box with the button " << button.toStdString() << " showed";
+      }
+      return;
+    }
     look->stop();
     look->deleteLater();
     if (!screenshot.empty()) testing::screenshotOfScreen(screenshot, *box);
-    for (QAbstractButton* b : box->buttons()) {
-      if (b->text() == button) {
-        QTest::mouseClick(b, Qt::LeftButton);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no button " << button.toStdString() << " on " << box->text().toStdString();
+    QTest::mouseClick(pressed, Qt::LeftButton);
   });
   look->start(10);
 }
@@ -63,6 +73,12 @@ TEST_F(WindowSession, TorvaneEscapeReturnPromptsAndCloseButtons) {
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ("メッセージ「Torvane」に答えてください", Prompt(driver));
+    // Where a window manager draws a close button anyway, it asks to end the run.
+    AnswerNextBox(QStringLiteral("キャンセル"), box);
+    box->close();
+  });
+  driver.then(WaitKind::MessageBox, "the question is still there", [&] {
+    EXPECT_TRUE(driver.user().messageBoxShown()->isVisible());
   });
   driver.answer("Yes");
   driver.touch({190000, 125000});
@@ -76,6 +92,12 @@ TEST_F(WindowSession, TorvaneEscapeReturnPromptsAndCloseButtons) {
     // It has no cancel button either: Escape asks to end the run, キャンセル goes on.
     AnswerNextBox(QStringLiteral("キャンセル"), dialog, "torvane_escape_asks_to_end");
     QTest::keyClick(dialog, Qt::Key_Escape);
+    // The close button a window manager may draw anyway asks the same.
+    AnswerNextBox(QStringLiteral("キャンセル"), dialog);
+    dialog->close();
+  });
+  driver.then(WaitKind::Dialog, "the curve type dialog is still there", [&] {
+    EXPECT_TRUE(driver.user().dialogWindow("Form1")->isVisible());
   });
   driver.click("Form1.Command1");
   driver.type("Form2.Text1", "150");
