@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/app/file_options.h"
 #include "common/files/drawing_file.h"
 #include "common/files/output_batch.h"
 #include "common/files/svg/svg_picture.h"
@@ -36,6 +37,7 @@ struct Options {
   std::string transcript;
   std::string hostVersion;
   std::string dxfVersion = "2013";
+  std::string sfcSheet;
   bool overwriteInput = false;
   std::map<std::string, std::string> extras;  // the program's own options, by name
 };
@@ -130,6 +132,10 @@ int runUnguarded(const ProgramInfo& info, const ProgramBody& body, int argc,
   cli.add_option("--dxf-version", o.dxfVersion,
                  "DXF version of a .dxf output: 2013 (UTF-8) or 2000 (CP932, for older programs)")
       ->check(CLI::IsMember({"2013", "2000"}));
+  cli.add_option("--sfc-sheet", o.sfcSheet,
+                 "paper of a .sfc output: A0, A1, A2, A3, A4 (landscape) or FREE:WxH in mm; "
+                 "by default the smallest A size that holds the drawing at its scale")
+      ->check(sfcSheetValidator());
   for (const auto& option : info.options) {
     cli.add_option(option.name, o.extras[option.name], option.help);
   }
@@ -211,7 +217,7 @@ int runUnguarded(const ProgramInfo& info, const ProgramBody& body, int argc,
     // to show what happened.
     OutputBatch batch;
     if (keep && drawing) {
-      DrawingFileOptions saving{{}, warn};
+      DrawingFileOptions saving{{}, warn, sfcSheetOf(o.sfcSheet)};
       if (o.dxfVersion == "2000") saving.dxf.version = DxfWriteOptions::Version::kR2000;
       if (!o.out.empty()) addDrawingFile(batch, *drawing, o.out, saving);
       if (!o.svg.empty()) batch.addText(o.svg, svgOf(*drawing));

@@ -10,6 +10,8 @@
 #include "common/files/native/drawing_json.h"
 #include "common/files/native/drawing_reader.h"
 #include "common/files/output_batch.h"
+#include "common/files/sfc/sfc_reader.h"
+#include "common/files/sfc/sfc_writer.h"
 
 namespace cad {
 
@@ -49,7 +51,8 @@ Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning&
     have += got;
   }
   start.resize(have);
-  if (formatForReading(start, path) == DrawingFormat::kDxf) {
+  const DrawingFormat format = formatForReading(start, path);
+  if (format == DrawingFormat::kDxf || format == DrawingFormat::kSfc) {
     std::string bytes = std::move(start);
     for (std::size_t got;;) {
       const std::size_t at = bytes.size();
@@ -58,6 +61,7 @@ Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning&
       bytes.resize(at + got);
       if (got == 0) break;
     }
+    if (format == DrawingFormat::kSfc) return readSfc(std::move(bytes), path.string(), warn);
     return readDxf(std::move(bytes), path.string(), warn);
   }
   std::size_t handedOn = 0;
@@ -80,10 +84,15 @@ void addDrawingFile(OutputBatch& batch, const Drawing& drawing, const std::files
   if (options.warn) {
     for (const std::string& loss : lossesOf(drawing, format, path)) options.warn(loss);
   }
-  batch.add(path, [&drawing, path, format, dxf = options.dxf](std::ostream& out) {
+  SfcWriteOptions sfc;
+  sfc.sheet = options.sfcSheet;
+  sfc.fileName = path.filename().string();
+  batch.add(path, [&drawing, path, format, dxf = options.dxf, sfc](std::ostream& out) {
     try {
       if (format == DrawingFormat::kDxf) {
         writeDxf(drawing, out, dxf);
+      } else if (format == DrawingFormat::kSfc) {
+        writeSfc(drawing, out, sfc);
       } else {
         writeDrawing(drawing, out);
       }
