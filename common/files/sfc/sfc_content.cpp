@@ -6,7 +6,7 @@ namespace cad::sfc {
 
 std::vector<std::string> Content::summary() const {
   // Features the drawing does not model: those in the containers' slots and on the
-  // sheet, and the members of composite curves and of sub-figures no group came from.
+  // sheet; composite curves (hatch boundaries) as a whole.
   std::map<std::string, std::size_t> carried;
   const auto count = [&](std::uint32_t instance) {
     if (kinds[instance] == kUnknownKind) return;
@@ -21,11 +21,7 @@ std::vector<std::string> Content::summary() const {
     if (slot.kind == Slot::kFeature) count(slot.value);
   }
   std::size_t composites = 0;
-  for (const Assembly& a : assemblies) {
-    if (a.kind != FeatureKind::kCompositeCurveOrg) continue;
-    ++composites;
-    for (std::uint32_t k = a.firstMember; k < a.endMember; ++k) count(members[k]);
-  }
+  for (const Assembly& a : assemblies) composites += a.kind == FeatureKind::kCompositeCurveOrg ? 1 : 0;
   std::vector<std::string> out;
   for (const auto& [name, n] : carried) out.push_back(name + ": " + std::to_string(n));
   if (composites != 0) out.push_back("composite curves: " + std::to_string(composites));

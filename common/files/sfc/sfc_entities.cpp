@@ -155,7 +155,7 @@ void addTextBlock(Feature& f, const std::optional<picture::Label>& label, Point 
   add(f, label->height);
   add(f, width > 0 ? width : label->height);
   add(f, 0.0);
-  add(f, wrapDegrees(label->angle));
+  add(f, featureDegrees(label->angle));
   add(f, 0.0);
   add(f, std::int64_t{1});  // the box's bottom-left corner
   add(f, std::int64_t{1});
@@ -186,7 +186,7 @@ Feature textFeature(const Text& t, double height, double cellWidth, const WriteC
   add(f, height);
   add(f, width > 0 ? width : height);
   add(f, 0.0);
-  add(f, wrapDegrees(t.angle));
+  add(f, featureDegrees(t.angle));
   add(f, 0.0);
   add(f, std::int64_t{t.origin >= 0 && t.origin <= 8 ? t.origin + 1 : 1});
   add(f, std::int64_t{1});
@@ -344,7 +344,7 @@ Feature featureOf(const Shape& shape, const WriteCodes& c, const WriteScale& s) 
             return f;
           },
           [&](const Arc& v) {
-            const double start = wrapDegrees(v.startAngle), end = wrapDegrees(v.endAngle);
+            const double start = featureDegrees(v.startAngle), end = featureDegrees(v.endAngle);
             if (std::fabs(start - end) < kAngleTolerance) {  // a full turn
               Feature f{FeatureKind::kCircle, {}};
               addAttributes(f, c);
@@ -382,8 +382,8 @@ Feature featureOf(const Shape& shape, const WriteCodes& c, const WriteScale& s) 
             return f;
           },
           [&](const ArcDimension& v) {
-            const double start = wrapDegrees(directionDegrees(v.centre, v.a));
-            const double end = wrapDegrees(directionDegrees(v.centre, v.b));
+            const double start = featureDegrees(directionDegrees(v.centre, v.a));
+            const double end = featureDegrees(directionDegrees(v.centre, v.b));
             const Point ea = pointOnCircle(v.centre, v.radius, start);
             const Point eb = pointOnCircle(v.centre, v.radius, end);
             Feature f{FeatureKind::kCurveDim, {}};

@@ -125,8 +125,9 @@ Frame readFrame(std::string& text, const std::string& source) {
         try {
           return unescapeHeaderString(s);
         } catch (const ConversionError&) {
-          frame.warnings.push_back(lineText(statementLine) + "a header string is neither escaped nor CP932");
-          return s;
+          frame.warnings.push_back(lineText(statementLine) +
+                                   "a header string is neither escaped text nor CP932; left out");
+          return std::string();
         }
       };
       if (statement.rfind("FILE_DESCRIPTION", 0) == 0) {

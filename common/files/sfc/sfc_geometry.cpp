@@ -73,6 +73,11 @@ Point local(double a, double s) { return {ClothoidX(a, s), ClothoidY(a, s)}; }
 
 }  // namespace
 
+double featureDegrees(double degrees) {
+  const double wrapped = wrapDegrees(degrees);
+  return wrapped > 360 - 1e-9 ? 0 : wrapped;
+}
+
 Affine Affine::then(const Affine& inner) const {
   Affine out;
   out.a = a * inner.a + b * inner.c;
@@ -233,7 +238,7 @@ std::optional<ClothoidFeature> clothoidOfGroup(const Group& group, const Polylin
   const ClothoidOrientation o = orientClothoid(signedA * kUnitsPerMetre, f.start, f.end, first,
                                                line.points[line.points.size() / 2], last);
   f.turnsLeft = o.turnsLeft;
-  f.angle = wrapDegrees(o.direction);
+  f.angle = featureDegrees(o.direction);
   // The origin: the first point less the start point in the placed frame.
   const Point start{p0.x, o.turnsLeft ? p0.y : -p0.y};
   const Point placed = rotateAbout(start, {0, 0}, f.angle);

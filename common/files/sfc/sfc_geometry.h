@@ -11,6 +11,10 @@
 
 namespace cad::sfc {
 
+// An angle as an SFC feature holds it: in [0, 360), where an angle a hair below 360,
+// which would print as 360, is 0.
+double featureDegrees(double degrees);
+
 // A plane map p -> M p + t, as sub-figure placements compose.
 struct Affine {
   double a = 1, b = 0, c = 0, d = 1;  // M = [a b; c d]

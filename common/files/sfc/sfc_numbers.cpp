@@ -24,10 +24,12 @@ void appendFixed(std::string& out, double value, int decimals) {
 
 }  // namespace
 
-void appendReal(std::string& out, double value) { appendFixed(out, value, 6); }
+// A value that prints as zero prints without a sign.
+void appendReal(std::string& out, double value) { appendFixed(out, std::fabs(value) < 5e-7 ? 0 : value, 6); }
 
 void appendAngle(std::string& out, double value) {
   constexpr int kDigits = 15;
+  if (std::fabs(value) < 5e-15) value = 0;
   const double size = std::fabs(value);
   int whole = 1;  // digits before the point
   for (double limit = 10; size >= limit && whole < kDigits; limit *= 10) ++whole;

@@ -75,8 +75,10 @@ std::string unescapeHeaderString(std::string_view written) {
   while (i < written.size()) {
     const char c = written[i];
     if (static_cast<unsigned char>(c) >= 0x80) {
-      raw += c;
-      ++i;
+      // A CP932 character of two bytes, whose second may be the byte of '\'.
+      const std::size_t length = cp932CharacterLength(written, i);
+      raw += written.substr(i, length);
+      i += length;
       continue;
     }
     flushRaw();

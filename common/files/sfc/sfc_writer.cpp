@@ -1051,7 +1051,12 @@ std::optional<SfcSheet> sfcSheetOf(std::string_view text) {
 
 void writeSfc(const Drawing& drawing, std::ostream& out, const SfcWriteOptions& options) {
   sfc::Writer writer(drawing, options);
-  writer.write(out);
+  try {
+    writer.write(out);
+  } catch (const ConversionError& e) {
+    // Texts are checked where they are written; this is a header string.
+    throw DrawingFileError(std::string("the header: ") + e.what());
+  }
 }
 
 std::vector<std::string> sfcLosses(const Drawing& drawing) {
