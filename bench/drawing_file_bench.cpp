@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "bench/bar_group_drawing.h"
+#include "bench/lines_and_texts.h"
 #include "common/files/drawing_file.h"
 
 extern char** environ;
@@ -34,41 +35,6 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-
-// Lines and fixed texts as a drawing holds them: coordinates in millimetres with two
-// decimals, a few layers and pens, texts with Japanese and numbers, every origin code.
-cad::Drawing LinesAndTexts(int count) {
-  cad::Drawing d;
-  d.scaleA = 100;
-  d.layers[0] = cad::Layer{"0"};
-  d.layers[6010] = cad::Layer{"D-MTR-FRAM", {}, 50, 1};
-  d.layers[6510] = cad::Layer{"D-MTR-TXT", {}, 50, 1};
-  const int layers[] = {0, 6010, 6510};
-  const cad::Pen pens[] = {cad::Pen{}, cad::Pen{{255, 255, 0}, 2, 0}, cad::Pen{{0, 255, 255}, 1, 0},
-                           cad::Pen{{0, 255, 0}, 3, 0}};
-  const char* const words[] = {"鉄筋", "D13", "かぶり", "S", "擁壁 A-1", "L="};
-  std::mt19937 random(2024);
-  const auto coordinate = [&] { return static_cast<double>(random() % 100000000) / 100; };
-  for (int i = 0; i < count; ++i) {
-    const int layer = layers[random() % 3];
-    const cad::Pen& pen = pens[random() % 4];
-    if (i % 2 == 0) {
-      const cad::Point p{coordinate(), coordinate()};
-      const cad::Point q{p.x + static_cast<double>(random() % 500000) / 100, p.y};
-      d.add({0, layer, pen, cad::Line{p, q}});
-    } else {
-      const std::string text = std::string(words[random() % 6]) + std::to_string(random() % 5000);
-      const double angle = random() % 4 == 0 ? 90 : 0;
-      d.add({0, layer, pen,
-             cad::FixedText{text,
-                            {coordinate(), coordinate()},
-                            angle,
-                            static_cast<int>(random() % 9),
-                            cad::TextSize{2.5, 2.5, 0, 0}}});
-    }
-  }
-  return d;
-}
 
 struct Measured {
   double seconds = 0;

@@ -1,6 +1,7 @@
 #include "common/files/drawing_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,6 +55,12 @@ Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning&
   const DrawingFormat format = formatForReading(start, path);
   if (format == DrawingFormat::kDxf || format == DrawingFormat::kSfc) {
     std::string bytes = std::move(start);
+    // Room for the whole file at once: growing the text as it comes copies it again and
+    // again, and touches fresh memory each time.
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && status.st_size > 0) {
+      bytes.reserve(static_cast<std::size_t>(status.st_size) + (1 << 20));
+    }
     for (std::size_t got;;) {
       const std::size_t at = bytes.size();
       bytes.resize(at + (1 << 20));

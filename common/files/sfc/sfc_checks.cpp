@@ -21,10 +21,12 @@ std::string numberText(double value) {
 // Checks of one feature's values, each naming its parameter by the feature's table.
 class Checker {
  public:
-  Checker(const Feature& f, const TableSet& tables) : f_(f), tables_(tables), specs_(paramsOfFeature(f)) {}
+  Checker(const Feature& f, const TableSet& tables) : f_(f), tables_(tables) {}
 
   [[noreturn]] void fail(std::size_t i, const std::string& what) const {
-    throw FeatureFault(i < specs_.size() ? specs_[i].name : "", what);
+    // The names only when there is a fault to name.
+    const std::vector<ParamSpec> specs = paramsOfFeature(f_);
+    throw FeatureFault(i < specs.size() ? specs[i].name : "", what);
   }
   double real(std::size_t i) const { return f_.real(i); }
   std::int64_t integer(std::size_t i) const { return f_.integer(i); }
@@ -79,8 +81,8 @@ class Checker {
     }
     for (std::size_t k : {i, i + 1}) {
       if (f_.reals(k).size() != static_cast<std::size_t>(n)) {
-        fail(k, "has " + std::to_string(f_.reals(k).size()) + " values where " + specs_[count].name + " says " +
-                    std::to_string(n));
+        fail(k, "has " + std::to_string(f_.reals(k).size()) + " values where " + paramsOfFeature(f_)[count].name +
+                    " says " + std::to_string(n));
       }
     }
   }
@@ -134,7 +136,6 @@ class Checker {
  private:
   const Feature& f_;
   const TableSet& tables_;
-  std::vector<ParamSpec> specs_;
 };
 
 void checkDimension(const Checker& c, FeatureKind kind) {

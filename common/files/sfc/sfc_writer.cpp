@@ -582,29 +582,30 @@ void Writer::writeFeature(const Feature& f, Handle entity) {
 
 void Writer::writeInstance(std::uint32_t instance) {
   const auto kind = static_cast<FeatureKind>(c_->kinds[instance]);
-  if (kind == FeatureKind::kExternallyDefinedHatch || kind == FeatureKind::kFillAreaStyleColour ||
-      kind == FeatureKind::kFillAreaStyleHatching || kind == FeatureKind::kFillAreaStyleTiles) {
-    // Its boundaries are named by assembly codes, which are new in this file.
+  const bool hatch = kind == FeatureKind::kExternallyDefinedHatch || kind == FeatureKind::kFillAreaStyleColour ||
+                     kind == FeatureKind::kFillAreaStyleHatching || kind == FeatureKind::kFillAreaStyleTiles;
+  if (hatch || kind == FeatureKind::kSfigLocate || !c_->asRead[instance]) {
     std::vector<Token> tokens;
     Feature f{kind, {}};
     ReadNotes notes;
     splitParams(c_->paramsOf(instance), tokens);
     readValues(tokens, cp932_, f, notes);
-    const std::size_t at = f.values.size() - 3;
-    f.values[at] = compositeCodes_.at(f.integer(at));
-    for (std::int64_t& id : std::get<std::vector<std::int64_t>>(f.values[at + 2])) {
-      if (const auto found = compositeCodes_.find(id); found != compositeCodes_.end()) id = found->second;
+    if (kind == FeatureKind::kSfigLocate && defined_.count(f.string(1)) == 0) {
+      fail(0, kind, "places the sub-figure \"" + f.string(1) + "\" before it is defined");
     }
-    writeFeature(f, 0);
-    return;
-  }
-  if (kind == FeatureKind::kSfigLocate) {
-    std::vector<Token> tokens;
-    Feature f{kind, {}};
-    ReadNotes notes;
-    splitParams(c_->paramsOf(instance), tokens);
-    readValues(tokens, cp932_, f, notes);
-    if (defined_.count(f.string(1)) == 0) fail(0, kind, "places the sub-figure \"" + f.string(1) + "\" before it is defined");
+    if (hatch) {
+      // Its boundaries are named by assembly codes, which are new in this file.
+      const std::size_t at = f.values.size() - 3;
+      f.values[at] = compositeCodes_.at(f.integer(at));
+      for (std::int64_t& id : std::get<std::vector<std::int64_t>>(f.values[at + 2])) {
+        if (const auto found = compositeCodes_.find(id); found != compositeCodes_.end()) id = found->second;
+      }
+    }
+    if (hatch || !c_->asRead[instance]) {
+      // Written anew: with its new codes, or as reading left it (a string cut to 256 bytes).
+      writeFeature(f, 0);
+      return;
+    }
   }
   if (categoryOf(kind) == Category::kEntity) ++runMembers_;
   out_->featureText(kind, c_->textOf(instance));

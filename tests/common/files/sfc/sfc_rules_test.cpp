@@ -148,6 +148,18 @@ TEST(SfcRules, WhatTheReferenceReaderGetsPastIsWarnedAboutAndRead) {
   EXPECT_EQ(std::string(256, 'x'), std::get<FixedText>(d.at(d.topLevel().front()).shape).text);
 }
 
+TEST(SfcRules, AStringCutWhenReadIsWrittenBackCut) {
+  // A label with text is carried: written back, its string is the one read.
+  const std::string label =
+      R"(label_feature('1','2','1','3','3','(0,50,80)','(0,30,30)','6','1.00000000000000','1','1',\')" +
+      std::string(300, 'y') + R"(\','50','32','250','700','0','0','0','1','1'))";
+  std::vector<std::string> warnings;
+  const std::string text = test::sfcTextOf(readSfcText(sfcDrawingFile({label, kLine}), &warnings));
+  EXPECT_EQ(1u, warnings.size());
+  EXPECT_NE(std::string::npos, text.find("\\'" + std::string(256, 'y') + "\\'"));
+  EXPECT_EQ(std::string::npos, text.find(std::string(257, 'y')));
+}
+
 TEST(SfcRules, ASubFigurePlacedBeforeItsDefinitionIsReadWithAWarning) {
   // The reference reader finds sub-figures by name once the whole file is in.
   const std::string file = sfcFile(with(sfcTables(), {R"(sfig_locate_feature('1',\'G\','0','0','0','1','1'))",
