@@ -1,6 +1,7 @@
 #include "common/files/drawing_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +54,23 @@ Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning&
   }
   start.resize(have);
   const DrawingFormat format = formatForReading(start, path);
+  if (format == DrawingFormat::kSfc) {
+    // Mapped rather than read: the reader copies out only what the drawing carries.
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+      const auto size = static_cast<std::size_t>(status.st_size);
+      void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+      if (mapped != MAP_FAILED) {
+        struct Unmapper {
+          void* at;
+          std::size_t size;
+          ~Unmapper() { ::munmap(at, size); }
+        } unmapper{mapped, size};
+        ::madvise(mapped, size, MADV_SEQUENTIAL);
+        return readSfc(std::string_view(static_cast<const char*>(mapped), size), path.string(), warn);
+      }
+    }
+  }
   if (format == DrawingFormat::kDxf || format == DrawingFormat::kSfc) {
     std::string bytes = std::move(start);
     // Room for the whole file at once: growing the text as it comes copies it again and

@@ -37,7 +37,8 @@ def header_value(session, key):
 
 
 def run(*args):
-    result = subprocess.run([str(a) for a in args], capture_output=True)
+    # From the source folder, as the examples name their files (tools/run_examples.sh).
+    result = subprocess.run([str(a) for a in args], capture_output=True, cwd=SOURCE)
     if result.returncode != 0:
         raise AssertionError(f'{args[0]} failed ({result.returncode}): {result.stderr.decode("utf-8", "replace")}')
     return result

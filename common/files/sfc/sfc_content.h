@@ -1,9 +1,9 @@
 // What an SFC drawing holds beyond the drawing model, kept with the drawing
-// (Drawing::foreign) so that writing it as SFC again loses nothing: the file's text,
-// its header and tables, its assemblies (the sheet, sub-drawings, sub-figures,
-// composite curves), the features the drawing does not model where they stood, and
-// where each modelled entity came from, so that one the program left alone is written
-// back as the file had it.
+// (Drawing::foreign) so that writing it as SFC again loses nothing: its header and
+// tables, its assemblies (the sheet, sub-drawings, sub-figures, composite curves), the
+// features the drawing does not model where they stood, and where each modelled entity
+// came from, so that one the program left alone is written back as the file had it.
+// Only the text of what is kept is copied from the file.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +22,13 @@ inline constexpr std::uint32_t kNone = 0xFFFFFFFF;
 struct Assembly {
   FeatureKind kind = FeatureKind::kDrawingSheet;
   std::uint32_t instance = 0;  // the assembly feature
-  std::uint32_t firstMember = 0, endMember = 0;  // its members in Content::members
+  // Its members in Content::members, kept for composite curves and the sub-figures
+  // written back as they were; none for the sheet and the sub-drawings placed on it
+  // (their places are the containers' slots).
+  std::uint32_t firstMember = 0, endMember = 0;
   std::string name;  // of a sub-figure
   int flag = 0;      // of a sub-figure (1, 2 sub-drawing; 3 group; 4 part) or composite curve
+  bool placed = false;  // a sub-figure the file places somewhere
 };
 
 // One place among a container's members: a modelled top-level entity (its handle), or
@@ -44,10 +48,11 @@ struct Container {
   std::vector<Slot> slots;
 };
 
-// A modelled entity as it was read.
+// A modelled entity as it was read. An entity whose feature the writer would write
+// again as it stands keeps none: it is written anew.
 struct Source {
   std::uint64_t digest = 0;
-  std::uint32_t instance = kNone;    // its feature, when written in the drawing's own frame
+  std::uint32_t instance = kNone;    // its feature, when it holds more than the drawing does
   std::uint32_t container = kNone;   // of a top-level entity
   std::uint32_t definition = kNone;  // of a group: the assembly of its sub-figure
 };
@@ -71,7 +76,7 @@ class Content : public ForeignContent {
                                                                           : nullptr;
   }
 
-  std::string text;  // the file's bytes, then the features it wrote on several lines
+  std::string text;  // the text of each instance kept, one after another
   std::vector<Instance> instances;
   std::vector<std::uint8_t> kinds;  // FeatureKind of each instance, kUnknownKind for a name not known
   std::vector<bool> asRead;         // false where reading changed the feature (a string cut)

@@ -1,10 +1,13 @@
 #include "common/files/sfc/sfc_entities.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "common/drawing/text_box.h"
 #include "common/files/sfc/sfc_codes.h"
 #include "common/files/sfc/sfc_conventions.h"
+#include "common/files/sfc/sfc_numbers.h"
 #include "common/geometry/rotation.h"
 #include "common/geometry/spline.h"
 #include "common/picture/picture_shapes.h"
@@ -174,9 +177,9 @@ double dimensionTextHeight(const WriteScale& s) {
 }
 
 template <class Text>
-Feature textFeature(const Text& t, double height, double cellWidth, const WriteCodes& c) {
-  Feature f{FeatureKind::kTextString, {}};
-  f.values.reserve(13);
+void textFeature(const Text& t, double height, double cellWidth, const WriteCodes& c, Feature& f) {
+  f.kind = FeatureKind::kTextString;
+  f.values.clear();
   add(f, c.layer);
   add(f, c.colour);
   add(f, c.font);
@@ -190,6 +193,12 @@ Feature textFeature(const Text& t, double height, double cellWidth, const WriteC
   add(f, 0.0);
   add(f, std::int64_t{t.origin >= 0 && t.origin <= 8 ? t.origin + 1 : 1});
   add(f, std::int64_t{1});
+}
+
+// The feature to fill: its kind set, its values emptied (their room kept).
+Feature& startFeature(Feature& f, FeatureKind kind) {
+  f.kind = kind;
+  f.values.clear();
   return f;
 }
 
@@ -309,66 +318,64 @@ std::optional<std::string> unwritable(const Shape& shape, double scale) {
       shape);
 }
 
-Feature featureOf(const Shape& shape, const WriteCodes& c, const WriteScale& s) {
-  return std::visit(
+void featureOf(const Shape& shape, const WriteCodes& c, const WriteScale& s, Feature& into) {
+  std::visit(
       Overloaded{
           [&](const Line& v) {
-            Feature f{FeatureKind::kLine, {}};
+            Feature& f = startFeature(into, FeatureKind::kLine);
             f.values.reserve(8);
             addAttributes(f, c);
             add(f, v.p1);
             add(f, v.p2);
-            return f;
+            return;
           },
           [&](const Polyline& v) {
             if (v.kind == kClothoidPolylineKind) {
               const std::vector<Point> controls = splineBezierPoints(v.points);
               if (controls.size() >= 4) {
-                Feature f{FeatureKind::kSpline, {}};
+                Feature& f = startFeature(into, FeatureKind::kSpline);
                 addAttributes(f, c);
                 add(f, std::int64_t{samePoint(v.points.front(), v.points.back()) ? 0 : 1});
                 addPoints(f, controls);
-                return f;
+                return;
               }
             }
-            Feature f{FeatureKind::kPolyline, {}};
+            Feature& f = startFeature(into, FeatureKind::kPolyline);
             addAttributes(f, c);
             addPoints(f, v.points);
-            return f;
+            return;
           },
           [&](const Circle& v) {
-            Feature f{FeatureKind::kCircle, {}};
+            Feature& f = startFeature(into, FeatureKind::kCircle);
             addAttributes(f, c);
             add(f, v.centre);
             add(f, v.radius);
-            return f;
+            return;
           },
           [&](const Arc& v) {
             const double start = featureDegrees(v.startAngle), end = featureDegrees(v.endAngle);
             if (std::fabs(start - end) < kAngleTolerance) {  // a full turn
-              Feature f{FeatureKind::kCircle, {}};
+              Feature& f = startFeature(into, FeatureKind::kCircle);
               addAttributes(f, c);
               add(f, v.centre);
               add(f, v.radius);
-              return f;
+              return;
             }
-            Feature f{FeatureKind::kArc, {}};
+            Feature& f = startFeature(into, FeatureKind::kArc);
             addAttributes(f, c);
             add(f, v.centre);
             add(f, v.radius);
             add(f, std::int64_t{0});
             add(f, start);
             add(f, end);
-            return f;
+            return;
           },
-          [&](const FixedText& v) {
-            return textFeature(v, v.size.height * s.scale, v.size.width * s.scale / 2, c);
-          },
-          [&](const ScalableText& v) { return textFeature(v, v.size.height, v.size.width / 2, c); },
+          [&](const FixedText& v) { textFeature(v, v.size.height * s.scale, v.size.width * s.scale / 2, c, into); },
+          [&](const ScalableText& v) { textFeature(v, v.size.height, v.size.width / 2, c, into); },
           [&](const LinearDimension& v) {
             const Point q1 = projectOnto(v.p1, v.through, v.angle);
             const Point q2 = projectOnto(v.p2, v.through, v.angle);
-            Feature f{FeatureKind::kLinearDim, {}};
+            Feature& f = startFeature(into, FeatureKind::kLinearDim);
             f.values.reserve(44);
             addAttributes(f, c);
             add(f, q1);
@@ -379,14 +386,14 @@ Feature featureOf(const Shape& shape, const WriteCodes& c, const WriteScale& s) 
             addArrow(f, kArrowSlash, q2);
             addTextBlock(f, v.text.empty() ? std::nullopt : labelOf(v, s),
                          {(q1.x + q2.x) / 2, (q1.y + q2.y) / 2}, dimensionTextHeight(s), c);
-            return f;
+            return;
           },
           [&](const ArcDimension& v) {
             const double start = featureDegrees(directionDegrees(v.centre, v.a));
             const double end = featureDegrees(directionDegrees(v.centre, v.b));
             const Point ea = pointOnCircle(v.centre, v.radius, start);
             const Point eb = pointOnCircle(v.centre, v.radius, end);
-            Feature f{FeatureKind::kCurveDim, {}};
+            Feature& f = startFeature(into, FeatureKind::kCurveDim);
             f.values.reserve(45);
             addAttributes(f, c);
             add(f, v.centre);
@@ -398,31 +405,37 @@ Feature featureOf(const Shape& shape, const WriteCodes& c, const WriteScale& s) 
             addArrow(f, kArrowSlash, ea);
             addArrow(f, kArrowSlash, eb);
             addTextBlock(f, v.text.empty() ? std::nullopt : labelOf(v, s), ea, dimensionTextHeight(s), c);
-            return f;
+            return;
           },
           [&](const Arrow& v) {
-            Feature f{FeatureKind::kLabel, {}};
+            Feature& f = startFeature(into, FeatureKind::kLabel);
             f.values.reserve(21);
             addAttributes(f, c);
             addPoints(f, {v.from, v.to});
             add(f, std::int64_t{kArrowFilled});
             add(f, 1.0);
             addTextBlock(f, std::nullopt, v.from, dimensionTextHeight(s), c);
-            return f;
+            return;
           },
           [&](const MarkSymbol& v) {
-            Feature f{FeatureKind::kPointMarker, {}};
+            Feature& f = startFeature(into, FeatureKind::kPointMarker);
             add(f, c.layer);
             add(f, c.colour);
             add(f, v.at);
             add(f, std::int64_t{markerOfMark(v.code)});
             add(f, 0.0);
             add(f, 1.0);
-            return f;
+            return;
           },
-          [&](const Group&) { return Feature{}; },
+          [&](const Group&) { startFeature(into, FeatureKind::kSfigLocate); },
       },
       shape);
+}
+
+Feature featureOf(const Shape& shape, const WriteCodes& codes, const WriteScale& scale) {
+  Feature f;
+  featureOf(shape, codes, scale, f);
+  return f;
 }
 
 Feature clothoidFeatureOf(const ClothoidFeature& v, const WriteCodes& c) {
@@ -435,6 +448,52 @@ Feature clothoidFeatureOf(const ClothoidFeature& v, const WriteCodes& c) {
   add(f, v.start);
   add(f, v.end);
   return f;
+}
+
+}  // namespace cad::sfc
+
+namespace cad::sfc {
+
+namespace {
+
+// Whether two reals print alike.
+bool sameReal(double a, double b, ParamType type) {
+  if (a == b) return true;
+  if (!(std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(a)))) return false;
+  std::string x, y;
+  if (type == ParamType::kAngle) {
+    appendAngle(x, a);
+    appendAngle(y, b);
+  } else {
+    appendReal(x, a);
+    appendReal(y, b);
+  }
+  return x == y;
+}
+
+}  // namespace
+
+bool sameValues(const Feature& a, const Feature& b) {
+  if (a.kind != b.kind || a.values.size() != b.values.size()) return false;
+  const std::span<const ParamSpec> specs = paramsOf(a.kind);
+  if (a.kind == FeatureKind::kFillAreaStyleHatching || specs.size() != a.values.size()) return false;
+  for (std::size_t k = 0; k < a.values.size(); ++k) {
+    const Value& x = a.values[k];
+    const Value& y = b.values[k];
+    if (x.index() != y.index()) return false;
+    if (const auto* r = std::get_if<double>(&x)) {
+      if (!sameReal(*r, std::get<double>(y), specs[k].type)) return false;
+    } else if (const auto* list = std::get_if<std::vector<double>>(&x)) {
+      const auto& other = std::get<std::vector<double>>(y);
+      if (list->size() != other.size()) return false;
+      for (std::size_t i = 0; i < list->size(); ++i) {
+        if (!sameReal((*list)[i], other[i], ParamType::kReal)) return false;
+      }
+    } else if (x != y) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace cad::sfc

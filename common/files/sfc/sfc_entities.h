@@ -43,8 +43,14 @@ struct WriteScale {
 // the kind of loss as the warning before saving names it; nothing when it can.
 std::optional<std::string> unwritable(const Shape& shape, double scale);
 
-// The feature of a shape that is not a group (unwritable(shape) being nothing).
+// The feature of a shape that is not a group (unwritable(shape) being nothing), into
+// `into` (its room reused) or returned.
+void featureOf(const Shape& shape, const WriteCodes& codes, const WriteScale& scale, Feature& into);
 Feature featureOf(const Shape& shape, const WriteCodes& codes, const WriteScale& scale);
+
+// Whether two features are written alike: the same integers and strings, reals that
+// print alike (six decimals, or fifteen significant digits for angles and ratios).
+bool sameValues(const Feature& a, const Feature& b);
 
 // The clothoid feature of a clothoid group.
 Feature clothoidFeatureOf(const ClothoidFeature& clothoid, const WriteCodes& codes);

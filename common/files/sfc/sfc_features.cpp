@@ -154,8 +154,14 @@ const KindSpec& specOf(FeatureKind kind) { return kKinds[static_cast<std::size_t
 const char* featureName(FeatureKind kind) { return specOf(kind).name; }
 
 std::optional<FeatureKind> featureKindOf(std::string_view name) {
-  for (const KindSpec& spec : kKinds) {
-    if (name == spec.name) return spec.kind;
+  // The names with their lengths, so that most are passed over by their length alone.
+  static const std::array<std::string_view, kFeatureKinds> names = [] {
+    std::array<std::string_view, kFeatureKinds> all;
+    for (std::size_t k = 0; k < kKinds.size(); ++k) all[k] = kKinds[k].name;
+    return all;
+  }();
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (name == names[k]) return kKinds[k].kind;
   }
   return std::nullopt;
 }
@@ -167,9 +173,26 @@ Marker markerOf(FeatureKind kind) { return specOf(kind).marker; }
 std::span<const ParamSpec> paramsOf(FeatureKind kind) { return specOf(kind).params; }
 
 bool hasLineAttributes(FeatureKind kind) {
-  const auto params = paramsOf(kind);
-  return params.size() > 4 && std::string_view(params[1].name) == "color" &&
-         std::string_view(params[2].name) == "type";
+  switch (kind) {
+    case FeatureKind::kLine:
+    case FeatureKind::kPolyline:
+    case FeatureKind::kCircle:
+    case FeatureKind::kArc:
+    case FeatureKind::kEllipse:
+    case FeatureKind::kEllipseArc:
+    case FeatureKind::kSpline:
+    case FeatureKind::kClothoid:
+    case FeatureKind::kLinearDim:
+    case FeatureKind::kCurveDim:
+    case FeatureKind::kAngularDim:
+    case FeatureKind::kRadiusDim:
+    case FeatureKind::kDiameterDim:
+    case FeatureKind::kLabel:
+    case FeatureKind::kBalloon:
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::optional<std::size_t> textBlockOf(FeatureKind kind) {

@@ -13,6 +13,7 @@ constexpr std::string_view kStartMarkers[] = {"/*SXF", "/*SXF3", "/*SXF3.1"};
 constexpr std::string_view kEndMarkers[] = {"SXF*/", "SXF3*/", "SXF3.1*/"};
 
 bool isStartMarker(std::string_view line) {
+  if (line.size() < 5 || line[0] != '/') return false;
   for (std::string_view m : kStartMarkers) {
     if (line == m) return true;
   }
@@ -20,6 +21,7 @@ bool isStartMarker(std::string_view line) {
 }
 
 bool isEndMarker(std::string_view line) {
+  if (line.size() < 5 || line[0] != 'S') return false;
   for (std::string_view m : kEndMarkers) {
     if (line == m) return true;
   }
@@ -90,16 +92,15 @@ std::string lineText(std::size_t line) { return "line " + std::to_string(line) +
 
 }  // namespace
 
-Frame readFrame(std::string& text, const std::string& source) {
+Frame readFrame(std::string_view text, std::string& joined, const std::string& source) {
   Frame frame;
   const auto fail = [&](std::size_t line, const std::string& what) -> DrawingFileError {
     return DrawingFileError(source + ": " + lineText(line) + what);
   };
-  const std::size_t fileSize = text.size();
-  std::vector<std::string> joined;  // features written on several lines
-  std::vector<std::size_t> joinedInstance;
+  // A feature takes about a hundred bytes: room for them at once.
+  frame.instances.reserve(text.size() / 128);
   {
-    Lines lines(std::string_view(text.data(), fileSize));
+    Lines lines(text);
     std::string_view line;
     std::size_t offset = 0;
     const auto nextFilled = [&]() -> bool {
@@ -178,14 +179,17 @@ Frame readFrame(std::string& text, const std::string& source) {
         if (isEndMarker(line)) {
           if (pieces == 0) throw fail(blockLine, "a feature comment holds no feature");
           Instance instance;
-          instance.line = firstLine;
+          if (firstLine > 0xFFFFFFFFu) throw fail(firstLine, "the file has more lines than this program reads");
+          instance.line = static_cast<std::uint32_t>(firstLine);
+          const std::size_t length = pieces == 1 ? single.size() : joinedText.size();
+          if (length > 0xFFFFFFFFu) throw fail(firstLine, "a feature longer than 4 GB");
+          instance.length = static_cast<std::uint32_t>(length);
           if (pieces == 1) {
             instance.offset = firstOffset;
-            instance.length = single.size();
           } else {
-            joinedInstance.push_back(frame.instances.size());
-            joined.push_back(joinedText);
-            instance.length = joinedText.size();
+            instance.joined = true;
+            instance.offset = joined.size();
+            joined += joinedText;
           }
           frame.instances.push_back(instance);
           inBlock = false;
@@ -197,8 +201,8 @@ Frame readFrame(std::string& text, const std::string& source) {
             firstLine = lines.number();
             firstOffset = offset;
             single = line;
-            joinedText.assign(line);
           } else {
+            if (pieces == 1) joinedText.assign(single);
             joinedText += line;
           }
           ++pieces;
@@ -220,19 +224,9 @@ Frame readFrame(std::string& text, const std::string& source) {
       frame.warnings.push_back(lineText(lines.number()) + "END-ISO-10303-21; is missing after the DATA section");
     }
   }
-  // Joined features go after the file's bytes, where their instances point.
-  text.reserve(fileSize + [&] {
-    std::size_t total = 0;
-    for (const std::string& j : joined) total += j.size();
-    return total;
-  }());
-  for (std::size_t k = 0; k < joined.size(); ++k) {
-    frame.instances[joinedInstance[k]].offset = text.size();
-    text += joined[k];
-  }
   // "#<number> = <name>(<parameters>)"
   for (Instance& instance : frame.instances) {
-    std::string_view t(text.data() + instance.offset, instance.length);
+    const std::string_view t = instanceText(instance, text, joined);
     if (t.empty() || t[0] != '#') throw fail(instance.line, "expected #<number> = <feature>(...), found \"" + excerpt(t) + "\"");
     const std::size_t equals = t.find('=');
     if (equals == std::string_view::npos) {
@@ -252,10 +246,11 @@ Frame readFrame(std::string& text, const std::string& source) {
     std::size_t nameEnd = bracket;
     while (nameEnd > nameStart && (t[nameEnd - 1] == ' ' || t[nameEnd - 1] == '\t')) --nameEnd;
     // From here on the instance is its text from the name on.
-    instance.nameLength = nameEnd - nameStart;
-    instance.paramsAt = bracket - nameStart;
+    if (bracket - nameStart > 0xFFFF) throw fail(instance.line, "a feature's name longer than 65535 bytes");
+    instance.nameLength = static_cast<std::uint16_t>(nameEnd - nameStart);
+    instance.paramsAt = static_cast<std::uint16_t>(bracket - nameStart);
     instance.offset += nameStart;
-    instance.length -= nameStart;
+    instance.length -= static_cast<std::uint32_t>(nameStart);
   }
   if (frame.instances.empty()) throw fail(1, "the DATA section holds no feature");
   return frame;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -27,14 +28,16 @@ struct Header {
   std::string schema = "ASSOCIATIVE_DRAUGHTING";
 };
 
-// One feature comment of the DATA section: where its text "name(parameters)" stands in
-// the frame's text, and the line of its instance.
+// One feature comment of the DATA section: where its text "name(parameters)" stands
+// (in the file's text, or among the features joined from several lines), and the line
+// of its instance.
 struct Instance {
   std::size_t offset = 0;
-  std::size_t length = 0;
-  std::size_t nameLength = 0;  // of the name
-  std::size_t paramsAt = 0;    // where the parameters start (their '('), from offset
-  std::size_t line = 0;
+  std::uint32_t length = 0;
+  std::uint32_t line = 0;
+  std::uint16_t nameLength = 0;  // of the name
+  std::uint16_t paramsAt = 0;    // where the parameters start (their '('), from offset
+  bool joined = false;
 };
 
 struct Frame {
@@ -45,9 +48,15 @@ struct Frame {
 
 // Reads the frame of the file's bytes in `text`. A feature written on several lines is
 // joined as the reference reader joins it (lines trimmed, nothing between them) and
-// appended to `text`, where its Instance then points. Throws DrawingFileError
-// "<source>: line N: <what>" for a file that is not an SFC file or whose frame is broken.
-Frame readFrame(std::string& text, const std::string& source);
+// appended to `joined`, where its Instance then points. Throws DrawingFileError
+// "<source>: line N: <what>" for a file that is not an SFC file or whose frame is broken
+// (a feature's name or parameters beyond 65535 and 4 GB bytes among them).
+Frame readFrame(std::string_view text, std::string& joined, const std::string& source);
+
+// The text "name(parameters)" of an instance of the frame.
+inline std::string_view instanceText(const Instance& i, std::string_view text, std::string_view joined) {
+  return (i.joined ? joined : text).substr(i.offset, i.length);
+}
 
 // Writes the frame: the header, then each feature as one comment block (a blank line,
 // the start marker, the instance, the end marker), numbered 10, 20, 30 ...; CRLF line

@@ -202,9 +202,9 @@ void splitParams(std::string_view text, std::vector<Token>& tokens) {
       tokens.push_back({text.substr(i + 2, j - i - 2), true});
       i = j + 2;
     } else if (text[i] == '\'') {
-      std::size_t j = i + 1;
-      while (j < n && text[j] != '\'') j += cp932CharacterLength(text, j);
-      if (j >= n) throw FeatureFault("", "a parameter that ' opens is not closed");
+      // ' (0x27) is never the second byte of a CP932 character: the next one closes it.
+      const std::size_t j = text.find('\'', i + 1);
+      if (j == std::string_view::npos) throw FeatureFault("", "a parameter that ' opens is not closed");
       tokens.push_back({text.substr(i + 1, j - i - 1), false});
       i = j + 1;
     } else {

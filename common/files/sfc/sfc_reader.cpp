@@ -1,6 +1,7 @@
 #include "common/files/sfc/sfc_reader.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -48,25 +49,29 @@ class Reader {
  public:
   Reader(const std::string& source, const DrawingWarning& warn) : source_(source), warn_(warn) {}
 
-  Drawing read(std::string bytes);
+  Drawing read(std::string_view text);
 
  private:
   [[noreturn]] void fail(std::uint32_t instance, const std::string& what) const {
-    throw DrawingFileError(source_ + ": line " + std::to_string(c_->instances[instance].line) + ": " +
+    throw DrawingFileError(source_ + ": line " + std::to_string(all_[instance].line) + ": " +
                            nameOf(instance) + ": " + what);
   }
   void warnAt(std::uint32_t instance, const std::string& what) const {
     if (warn_) {
-      warn_(source_ + ": line " + std::to_string(c_->instances[instance].line) + ": " + nameOf(instance) + ": " +
+      warn_(source_ + ": line " + std::to_string(all_[instance].line) + ": " + nameOf(instance) + ": " +
             what);
     }
   }
+  std::string_view textOf(std::uint32_t instance) const { return instanceText(all_[instance], text_, joined_); }
   std::string nameOf(std::uint32_t instance) const {
-    const Instance& i = c_->instances[instance];
-    return std::string(std::string_view(c_->text).substr(i.offset, i.nameLength));
+    return std::string(textOf(instance).substr(0, all_[instance].nameLength));
   }
-  FeatureKind kindOf(std::uint32_t instance) const { return static_cast<FeatureKind>(c_->kinds[instance]); }
-  int lineOf(std::uint32_t instance) const { return static_cast<int>(c_->instances[instance].line); }
+  FeatureKind kindOf(std::uint32_t instance) const { return static_cast<FeatureKind>(kinds_[instance]); }
+  int lineOf(std::uint32_t instance) const { return static_cast<int>(all_[instance].line); }
+  // The instance's text copied into the content, once; its index there.
+  std::uint32_t keep(std::uint32_t instance);
+  // Whether the writer would write the entity made from the feature as the feature stands.
+  bool derivable(const Feature& f, const Entity& e, const Entity* clothoidLine);
 
   // The feature's values, parsed and checked (once checked, an instance is not checked again).
   const Feature& parse(std::uint32_t instance, bool insideCompositeCurve = false);
@@ -78,7 +83,7 @@ class Reader {
   void checkPlacements();
   std::int64_t expandedSize(std::uint32_t assembly, int depth, std::uint32_t placedBy);
   void placeContainers();
-  void place(std::uint32_t assembly, const Affine& map, Handle parent, int depth, std::uint32_t container);
+  void place(std::uint32_t run, const Affine& map, Handle parent, int depth, std::uint32_t container);
   void placeMember(std::uint32_t instance, const Affine& map, Handle parent, int depth, std::uint32_t container);
   Handle addEntity(Entity entity, Handle parent, std::uint32_t instance);
   void checkTheRest();
@@ -88,6 +93,17 @@ class Reader {
   const DrawingWarning& warn_;
   std::shared_ptr<Content> content_ = std::make_shared<Content>();
   Content* c_ = content_.get();
+  // The file as read: its text, the features it wrote on several lines, every instance
+  // and its kind; each assembly's run of members (indices of all_).
+  std::string_view text_;
+  std::string joined_;
+  std::vector<Instance> all_;
+  std::vector<std::uint8_t> kinds_;
+  std::vector<bool> cut_;  // a string of it was cut to 256 bytes
+  std::vector<std::uint32_t> kept_;  // the index in the content, or kNone
+  std::vector<std::uint32_t> runs_;  // the members of every assembly, run after run
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> runOf_;  // by assembly: [first, end) in runs_
+  Feature derived_;
   TableSet tables_;
   Cp932 cp932_;
   std::vector<Token> tokens_;
@@ -99,21 +115,27 @@ class Reader {
   std::vector<std::int64_t> sizes_;
   Drawing drawing_;
   double scale_ = 1;  // the drawing's s
-  std::map<int, std::set<double>> layerRatios_;
+  // The scales (ratios) of the containers each layer's entities lie in: the first, and
+  // whether another came.
+  std::unordered_map<int, std::pair<double, bool>> layerRatios_;
+  void noteRatio(int layer, double ratio) {
+    const auto [at, added] = layerRatios_.emplace(layer, std::pair{ratio, false});
+    if (!added && at->second.first != ratio) at->second.second = true;
+  }
 };
 
 const Feature& Reader::parseValues(std::uint32_t instance) {
   feature_.kind = kindOf(instance);
   ReadNotes notes;
   try {
-    splitParams(c_->paramsOf(instance), tokens_);
+    splitParams(textOf(instance).substr(all_[instance].paramsAt), tokens_);
     readValues(tokens_, cp932_, feature_, notes);
   } catch (const FeatureFault& e) {
     fail(instance, (e.param.empty() ? "" : e.param + ": ") + e.what());
   }
   for (const std::string& param : notes.cutStrings) {
     if (!checked_[instance]) warnAt(instance, param + ": the string is longer than 256 bytes; cut to 256");
-    c_->asRead[instance] = false;
+    cut_[instance] = true;
   }
   return feature_;
 }
@@ -131,30 +153,44 @@ const Feature& Reader::parse(std::uint32_t instance, bool insideCompositeCurve) 
   return feature_;
 }
 
+std::uint32_t Reader::keep(std::uint32_t instance) {
+  if (kept_[instance] != kNone) return kept_[instance];
+  const std::string_view text = textOf(instance);
+  Instance copy = all_[instance];
+  copy.joined = false;
+  copy.offset = c_->text.size();
+  c_->text += text;
+  kept_[instance] = static_cast<std::uint32_t>(c_->instances.size());
+  c_->instances.push_back(copy);
+  c_->kinds.push_back(kinds_[instance]);
+  c_->asRead.push_back(!cut_[instance]);
+  return kept_[instance];
+}
+
 void Reader::readKinds() {
-  const std::size_t n = c_->instances.size();
-  c_->kinds.resize(n);
-  c_->asRead.assign(n, true);
+  const std::size_t n = all_.size();
+  kinds_.resize(n);
+  cut_.assign(n, false);
+  kept_.assign(n, kNone);
   checked_.assign(n, false);
   // Names repeat: the last one found is tried first.
   std::string_view lastName;
   std::uint8_t lastKind = kUnknownKind;
   for (std::uint32_t i = 0; i < n; ++i) {
-    const Instance& in = c_->instances[i];
-    const std::string_view name = std::string_view(c_->text).substr(in.offset, in.nameLength);
+    const std::string_view name = textOf(i).substr(0, all_[i].nameLength);
     if (name != lastName) {
       const auto kind = featureKindOf(name);
       lastName = name;
       lastKind = kind ? static_cast<std::uint8_t>(*kind) : kUnknownKind;
     }
-    c_->kinds[i] = lastKind;
+    kinds_[i] = lastKind;
     if (lastKind == kUnknownKind) warnAt(i, "no such feature in SXF Ver.3.1; left out");
   }
 }
 
 void Reader::readTables() {
-  for (std::uint32_t i = 0; i < c_->instances.size(); ++i) {
-    if (c_->kinds[i] == kUnknownKind || categoryOf(kindOf(i)) != Category::kTable) continue;
+  for (std::uint32_t i = 0; i < all_.size(); ++i) {
+    if (kinds_[i] == kUnknownKind || categoryOf(kindOf(i)) != Category::kTable) continue;
     const Feature& f = parseValues(i);
     try {
       tables_.add(f);
@@ -162,7 +198,7 @@ void Reader::readTables() {
       fail(i, (e.param.empty() ? "" : e.param + ": ") + e.what());
     }
     checked_[i] = true;
-    c_->tables.push_back(i);
+    c_->tables.push_back(keep(i));
   }
   std::vector<std::string> names;
   for (const LayerEntry& layer : tables_.layers) names.push_back(layer.name);
@@ -178,8 +214,8 @@ void Reader::readAssemblies() {
   std::vector<std::uint32_t> run;
   bool sheetSeen = false;
   std::uint32_t last = 0;
-  for (std::uint32_t i = 0; i < c_->instances.size(); ++i) {
-    if (c_->kinds[i] == kUnknownKind) continue;
+  for (std::uint32_t i = 0; i < all_.size(); ++i) {
+    if (kinds_[i] == kUnknownKind) continue;
     last = i;
     const Category category = categoryOf(kindOf(i));
     if (category == Category::kTable) continue;
@@ -188,7 +224,7 @@ void Reader::readAssemblies() {
         warnAt(i, "stands after drawing_sheet_feature, which ends the file's last assembly; belonging to none, "
                   "it is left out");
         checked_[i] = true;
-        c_->kinds[i] = kUnknownKind;
+        kinds_[i] = kUnknownKind;
         continue;
       }
       run.push_back(i);
@@ -201,10 +237,9 @@ void Reader::readAssemblies() {
     const Feature& f = parse(i);
     Assembly a;
     a.kind = kindOf(i);
-    a.instance = i;
-    a.firstMember = static_cast<std::uint32_t>(c_->members.size());
-    c_->members.insert(c_->members.end(), run.begin(), run.end());
-    a.endMember = static_cast<std::uint32_t>(c_->members.size());
+    a.instance = i;  // the file's instance until the content is made (finish)
+    runOf_.emplace_back(static_cast<std::uint32_t>(runs_.size()), static_cast<std::uint32_t>(runs_.size() + run.size()));
+    runs_.insert(runs_.end(), run.begin(), run.end());
     if (a.kind == FeatureKind::kSfigOrg) {
       a.name = f.string(0);
       a.flag = static_cast<int>(f.integer(1));
@@ -233,8 +268,8 @@ void Reader::checkPlacements() {
   std::vector<std::uint32_t> firstPlacement(c_->assemblies.size(), kNone);
   for (std::uint32_t ai = 0; ai < c_->assemblies.size(); ++ai) {
     const Assembly& a = c_->assemblies[ai];
-    for (std::uint32_t k = a.firstMember; k < a.endMember; ++k) {
-      const std::uint32_t m = c_->members[k];
+    for (std::uint32_t k = runOf_[ai].first; k < runOf_[ai].second; ++k) {
+      const std::uint32_t m = runs_[k];
       const FeatureKind kind = kindOf(m);
       if (a.kind == FeatureKind::kCompositeCurveOrg && !isCompositeMember(kind)) {
         fail(m, "cannot be a member of a composite curve (the one of line " + std::to_string(lineOf(a.instance)) +
@@ -289,13 +324,13 @@ void Reader::checkPlacements() {
       }
       if (count == 0) firstPlacement[target->second] = m;
       ++count;
+      c_->assemblies[target->second].placed = true;
     }
   }
   // What placing the sub-figures makes, before anything is made.
   sizeState_.assign(c_->assemblies.size(), 0);
   sizes_.assign(c_->assemblies.size(), 0);
-  const std::int64_t most =
-      kPlacedEntities + kPlacedPerFeature * static_cast<std::int64_t>(c_->instances.size());
+  const std::int64_t most = kPlacedEntities + kPlacedPerFeature * static_cast<std::int64_t>(all_.size());
   std::int64_t total = 0;
   for (std::uint32_t ai = 0; ai < c_->assemblies.size(); ++ai) {
     total = std::min(most + 1, total + expandedSize(ai, 0, c_->assemblies[ai].instance));
@@ -313,9 +348,9 @@ std::int64_t Reader::expandedSize(std::uint32_t ai, int depth, std::uint32_t pla
   if (depth > kDeepestGroup) fail(placedBy, "sub-figures are placed within each other deeper than 256 levels");
   sizeState_[ai] = 1;
   std::int64_t size = 0;
-  const std::int64_t most = kPlacedEntities + kPlacedPerFeature * static_cast<std::int64_t>(c_->instances.size());
-  for (std::uint32_t k = a.firstMember; k < a.endMember && size <= most; ++k) {
-    const std::uint32_t m = c_->members[k];
+  const std::int64_t most = kPlacedEntities + kPlacedPerFeature * static_cast<std::int64_t>(all_.size());
+  for (std::uint32_t k = runOf_[ai].first; k < runOf_[ai].second && size <= most; ++k) {
+    const std::uint32_t m = runs_[k];
     ++size;
     if (kindOf(m) != FeatureKind::kSfigLocate) continue;
     const Feature& f = parseValues(m);
@@ -347,25 +382,26 @@ void Reader::placeMember(std::uint32_t m, const Affine& map, Handle parent, int 
     const int layer = c_->layerNumbers[static_cast<std::size_t>(f.integer(0) - 1)];
     const Affine inner = map.then(placement(f.real(2), f.real(3), f.real(4), f.real(5), f.real(6)));
     const Handle g = addEntity(Entity{0, layer, Pen{}, Group{}}, parent, m);
+    const std::uint32_t locate = parent == 0 ? keep(m) : kNone;
     Source& s = c_->sources[static_cast<std::size_t>(g)];
     s.definition = target;
     if (parent == 0) {
-      s.instance = m;
+      s.instance = locate;
       s.container = container;
     }
     slot(Slot::kEntity, static_cast<std::uint32_t>(g));
-    layerRatios_[layer].insert(ratio);
+    noteRatio(layer, ratio);
     place(target, inner, g, depth + 1, container);
     return;
   }
   const Feature& f = parse(m);
   std::optional<ReadEntity> e = modelOf(f, tables_);
   if (!e) {
-    slot(Slot::kFeature, m);
+    if (parent == 0) slot(Slot::kFeature, keep(m));
     return;
   }
   const int layer = c_->layerNumbers[static_cast<std::size_t>(e->layerCode - 1)];
-  layerRatios_[layer].insert(ratio);
+  noteRatio(layer, ratio);
   const bool ownFrame = map.identity();
   if (e->clothoid && !map.similar()) {
     // A clothoid stretched unevenly is no clothoid: its points along a spline.
@@ -385,9 +421,10 @@ void Reader::placeMember(std::uint32_t m, const Affine& map, Handle parent, int 
     }
     ClothoidShape shape = clothoidShape(cf);
     const Handle g = addEntity(Entity{0, layer, e->pen, Group{{}, std::move(shape.attributes)}}, parent, m);
-    addEntity(Entity{0, layer, e->pen, Polyline{std::move(shape.points), kClothoidPolylineKind}}, g, m);
+    const Handle line = addEntity(Entity{0, layer, e->pen, Polyline{std::move(shape.points), kClothoidPolylineKind}}, g, m);
+    const std::uint32_t kept = ownFrame && !derivable(f, drawing_.at(g), &drawing_.at(line)) ? keep(m) : kNone;
     Source& s = c_->sources[static_cast<std::size_t>(g)];
-    if (ownFrame) s.instance = m;
+    s.instance = kept;
     if (parent == 0) s.container = container;
     slot(Slot::kEntity, static_cast<std::uint32_t>(g));
     return;
@@ -401,23 +438,23 @@ void Reader::placeMember(std::uint32_t m, const Affine& map, Handle parent, int 
     shape = FixedText{std::move(text->text), text->at, wrapDegrees(text->angle), text->origin, size};
   }
   const Handle h = addEntity(Entity{0, layer, e->pen, std::move(shape)}, parent, m);
+  const std::uint32_t kept = ownFrame && !derivable(f, drawing_.at(h), nullptr) ? keep(m) : kNone;
   Source& s = c_->sources[static_cast<std::size_t>(h)];
-  if (ownFrame) s.instance = m;
+  s.instance = kept;
   if (parent == 0) s.container = container;
   slot(Slot::kEntity, static_cast<std::uint32_t>(h));
 }
 
 void Reader::place(std::uint32_t ai, const Affine& map, Handle parent, int depth, std::uint32_t container) {
-  const Assembly& a = c_->assemblies[ai];
-  for (std::uint32_t k = a.firstMember; k < a.endMember; ++k) {
-    placeMember(c_->members[k], map, parent, depth, container);
+  for (std::uint32_t k = runOf_[ai].first; k < runOf_[ai].second; ++k) {
+    placeMember(runs_[k], map, parent, depth, container);
   }
 }
 
 void Reader::placeContainers() {
-  const Assembly& sheet = c_->assemblies[c_->sheet];
-  for (std::uint32_t k = sheet.firstMember; k < sheet.endMember; ++k) {
-    const std::uint32_t m = c_->members[k];
+  const auto [sheetFirst, sheetEnd] = runOf_[c_->sheet];
+  for (std::uint32_t k = sheetFirst; k < sheetEnd; ++k) {
+    const std::uint32_t m = runs_[k];
     if (kindOf(m) == FeatureKind::kSfigLocate) {
       const Feature& f = parse(m);
       const std::uint32_t target = subFigures_.at(f.string(1));
@@ -425,22 +462,20 @@ void Reader::placeContainers() {
         c_->sheetSlots.push_back({Slot::kSubDrawing, static_cast<std::uint32_t>(c_->containers.size())});
         Container container;
         container.assembly = target;
-        container.locate = m;
         container.ratio = f.real(5);
+        container.locate = keep(m);
         c_->containers.push_back(std::move(container));
         continue;
       }
     }
-    c_->sheetSlots.push_back({Slot::kFeature, m});
+    c_->sheetSlots.push_back({Slot::kFeature, keep(m)});
   }
   if (c_->containers.empty()) {
     // No sub-drawing: the sheet's own features are the drawing, in paper millimetres.
     c_->sheetSlots.clear();
     Container sheetItself;
     c_->containers.push_back(sheetItself);
-    for (std::uint32_t k = sheet.firstMember; k < sheet.endMember; ++k) {
-      placeMember(c_->members[k], Affine{}, 0, 0, 0);
-    }
+    for (std::uint32_t k = sheetFirst; k < sheetEnd; ++k) placeMember(runs_[k], Affine{}, 0, 0, 0);
     return;
   }
   const double first = c_->containers.front().ratio;
@@ -451,7 +486,7 @@ void Reader::placeContainers() {
   } else {
     scale_ = 1 / first;
     if (warn_) {
-      warn_(source_ + ": line " + std::to_string(lineOf(c_->containers.front().locate)) +
+      warn_(source_ + ": line " + std::to_string(c_->instances[c_->containers.front().locate].line) +
             ": the sub-drawing's scale (ratio " + std::to_string(first) +
             ") is no ratio of whole numbers up to 1000; the drawing keeps the scale 1 : 1");
     }
@@ -463,11 +498,38 @@ void Reader::placeContainers() {
   }
 }
 
+bool Reader::derivable(const Feature& f, const Entity& e, const Entity* clothoidLine) {
+  // The codes the writer would give the entity's pen, where the tables have them.
+  const Entity& drawn = clothoidLine != nullptr ? *clothoidLine : e;
+  const auto colour = writtenColourCode(tables_, drawn.pen.color);
+  if (!colour) return false;
+  WriteCodes codes;
+  codes.layer = f.integer(0);
+  codes.colour = *colour;
+  codes.font = 1;
+  if (hasLineAttributes(f.kind)) {
+    const auto type = writtenLineTypeCode(tables_, drawn.pen.style);
+    const auto width = writtenWidthCode(tables_, drawn.pen.width);
+    if (!type || !width) return false;
+    codes.type = *type;
+    codes.width = *width;
+  }
+  if (clothoidLine != nullptr) {
+    const auto clothoid = clothoidOfGroup(std::get<Group>(e.shape), std::get<Polyline>(clothoidLine->shape));
+    return clothoid && sameValues(f, clothoidFeatureOf(*clothoid, codes));
+  }
+  if (f.kind == FeatureKind::kTextString || textBlockOf(f.kind)) {
+    if (tables_.textFonts.empty()) return false;
+  }
+  featureOf(e.shape, codes, WriteScale{&drawing_, scale_}, derived_);
+  return sameValues(f, derived_);
+}
+
 void Reader::checkTheRest() {
-  for (const Assembly& a : c_->assemblies) {
-    const bool composite = a.kind == FeatureKind::kCompositeCurveOrg;
-    for (std::uint32_t k = a.firstMember; k < a.endMember; ++k) {
-      if (!checked_[c_->members[k]]) parse(c_->members[k], composite);
+  for (std::uint32_t ai = 0; ai < c_->assemblies.size(); ++ai) {
+    const bool composite = c_->assemblies[ai].kind == FeatureKind::kCompositeCurveOrg;
+    for (std::uint32_t k = runOf_[ai].first; k < runOf_[ai].second; ++k) {
+      if (!checked_[runs_[k]]) parse(runs_[k], composite);
     }
   }
 }
@@ -476,27 +538,52 @@ void Reader::finish() {
   // A layer whose entities all lie in one sub-drawing of another scale takes that scale.
   const double main = c_->containers.front().ratio;
   for (const auto& [layer, ratios] : layerRatios_) {
-    if (ratios.size() != 1 || *ratios.begin() == main) continue;
-    if (const auto pair = scaleOfRatio(*ratios.begin())) {
+    if (ratios.second || ratios.first == main) continue;
+    if (const auto pair = scaleOfRatio(ratios.first)) {
       Layer& l = drawing_.layers[layer];
       l.scaleA = pair->first;
       l.scaleB = pair->second;
     }
   }
   c_->sources.resize(static_cast<std::size_t>(drawing_.nextHandle()));
-  for (Handle h : drawing_.allInOrder()) {
-    c_->sources[static_cast<std::size_t>(h)].digest = entityDigest(drawing_.at(h));
+  // Digests where a writer looks for what the program left alone: entities that keep
+  // their feature, and groups (placed sub-figures, clothoids) with all they hold.
+  std::function<void(Handle, bool)> digest = [&](Handle h, bool whole) {
+    Source& s = c_->sources[static_cast<std::size_t>(h)];
+    const Entity& e = drawing_.at(h);
+    const auto* group = std::get_if<Group>(&e.shape);
+    whole = whole || (group != nullptr && (s.definition != kNone || s.instance != kNone));
+    if (whole || s.instance != kNone) s.digest = entityDigest(e);
+    if (group != nullptr) {
+      for (Handle m : group->members) digest(m, whole);
+    }
+  };
+  for (Handle h : drawing_.topLevel()) digest(h, false);
+  // The content keeps the runs of composite curves and of the sub-figures no group
+  // stands for; the sheet's and the placed sub-drawings' are their slots.
+  std::vector<bool> placedSubDrawing(c_->assemblies.size(), false);
+  for (const Container& container : c_->containers) {
+    if (container.assembly != kNone) placedSubDrawing[container.assembly] = true;
+  }
+  for (std::uint32_t ai = 0; ai < c_->assemblies.size(); ++ai) {
+    Assembly& a = c_->assemblies[ai];
+    a.firstMember = static_cast<std::uint32_t>(c_->members.size());
+    if (ai != c_->sheet && !placedSubDrawing[ai]) {
+      for (std::uint32_t k = runOf_[ai].first; k < runOf_[ai].second; ++k) c_->members.push_back(keep(runs_[k]));
+    }
+    a.endMember = static_cast<std::uint32_t>(c_->members.size());
+    a.instance = keep(a.instance);
   }
 }
 
-Drawing Reader::read(std::string bytes) {
-  c_->text = std::move(bytes);
-  Frame frame = readFrame(c_->text, source_);
+Drawing Reader::read(std::string_view text) {
+  text_ = text;
+  Frame frame = readFrame(text_, joined_, source_);
   for (const std::string& w : frame.warnings) {
     if (warn_) warn_(source_ + ": " + w);
   }
   c_->header = std::move(frame.header);
-  c_->instances = std::move(frame.instances);
+  all_ = std::move(frame.instances);
   readKinds();
   readTables();
   readAssemblies();
@@ -517,9 +604,9 @@ bool looksLikeSfc(std::string_view start) {
   return start.substr(i, 13) == "ISO-10303-21;";
 }
 
-Drawing readSfc(std::string bytes, const std::string& source, const DrawingWarning& warn) {
+Drawing readSfc(std::string_view text, const std::string& source, const DrawingWarning& warn) {
   sfc::Reader reader(source, warn);
-  return reader.read(std::move(bytes));
+  return reader.read(text);
 }
 
 }  // namespace cad

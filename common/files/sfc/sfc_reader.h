@@ -19,6 +19,7 @@ bool looksLikeSfc(std::string_view start);
 // "<source>: line N: <feature>: <parameter>: <what>"; what the reader gets past (a
 // string cut to 256 bytes, a feature it does not know, a feature after the sheet) goes
 // to `warn`.
-Drawing readSfc(std::string bytes, const std::string& source, const DrawingWarning& warn);
+// Only what the drawing carries is copied from `text`, which need not outlive the call.
+Drawing readSfc(std::string_view text, const std::string& source, const DrawingWarning& warn);
 
 }  // namespace cad

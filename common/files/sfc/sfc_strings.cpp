@@ -8,8 +8,6 @@ namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
-bool isLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 }  // namespace
 
 Cp932::Cp932() : toCp932_(kCp932, "UTF-8"), toUtf8_("UTF-8", kCp932) {}
@@ -22,10 +20,6 @@ std::string Cp932::encode(std::string_view utf8) {
 std::string Cp932::decode(std::string_view cp932) {
   if (isAscii(cp932)) return std::string(cp932);
   return toUtf8_.convert(cp932, "not CP932 text");
-}
-
-std::size_t cp932CharacterLength(std::string_view bytes, std::size_t at) {
-  return isLeadByte(static_cast<unsigned char>(bytes[at])) && at + 1 < bytes.size() ? 2 : 1;
 }
 
 std::string_view cutCp932(std::string_view cp932, std::size_t bytes) {

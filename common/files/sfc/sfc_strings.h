@@ -35,7 +35,10 @@ class Cp932 {
 // The number of bytes of the CP932 character that starts at `at`: 2 for a lead byte
 // followed by a byte, else 1. Scanning by it never takes a trail byte (0x5C among
 // them, the byte of '\') for a character of its own.
-std::size_t cp932CharacterLength(std::string_view bytes, std::size_t at);
+inline std::size_t cp932CharacterLength(std::string_view bytes, std::size_t at) {
+  const auto c = static_cast<unsigned char>(bytes[at]);
+  return ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && at + 1 < bytes.size() ? 2 : 1;
+}
 
 // The CP932 text cut to at most `bytes` bytes, never inside a character.
 std::string_view cutCp932(std::string_view cp932, std::size_t bytes);

@@ -156,4 +156,29 @@ std::optional<int> TableSet::widthCode(double width) const {
   return std::nullopt;
 }
 
+std::optional<int> writtenColourCode(const TableSet& tables, Color colour) {
+  if (const auto pre = preDefinedColourOf(colour)) {
+    if (tables.hasColour(*pre)) return pre;
+    return std::nullopt;
+  }
+  return tables.userColourCode(colour);
+}
+
+std::optional<int> writtenWidthCode(const TableSet& tables, int penWidth) {
+  const int code = standardWidthOfPen(penWidth);
+  if (tables.hasWidth(code)) return code;
+  return std::nullopt;
+}
+
+std::optional<int> writtenLineTypeCode(const TableSet& tables, int penStyle) {
+  if (const auto pre = lineTypeOfPen(penStyle)) {
+    if (tables.hasLineType(*pre)) return pre;
+    return std::nullopt;
+  }
+  // A user line type of the file the drawing was read from, else dashed.
+  if (tables.hasLineType(penStyle + 1)) return penStyle + 1;
+  if (tables.hasLineType(kDashedLineType)) return kDashedLineType;
+  return std::nullopt;
+}
+
 }  // namespace cad::sfc

@@ -52,4 +52,11 @@ class TableSet {
   std::vector<std::string> textFonts;        // code - 1
 };
 
+// The codes the writer gives a pen's colour, width and style where the tables already
+// define them; nothing where it would add a table entry first. The reader asks them too,
+// to tell a feature the writer would write again as it stands.
+std::optional<int> writtenColourCode(const TableSet& tables, Color colour);
+std::optional<int> writtenWidthCode(const TableSet& tables, int penWidth);
+std::optional<int> writtenLineTypeCode(const TableSet& tables, int penStyle);
+
 }  // namespace cad::sfc

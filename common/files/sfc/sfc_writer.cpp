@@ -1,7 +1,6 @@
 #include "common/files/sfc/sfc_writer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -64,11 +63,23 @@ struct Place {
   std::string name;  // of a new sub-drawing
   Extent extent;     // of a new sub-drawing's entities
   Point at;          // a new sub-drawing's placement on the sheet
-  std::vector<Slot> items;
+  // What it holds in order: carried features, and entities (with the entity itself).
+  struct Item {
+    Slot slot;
+    const Entity* entity = nullptr;
+  };
+  std::vector<Item> items;
   bool written = false;
 };
 
 bool isGroup(const Entity& e) { return std::holds_alternative<Group>(e.shape); }
+
+// Texts, dimensions and labels name a text font.
+bool needsFont(const Shape& shape) {
+  return std::holds_alternative<FixedText>(shape) || std::holds_alternative<ScalableText>(shape) ||
+         std::holds_alternative<LinearDimension>(shape) || std::holds_alternative<ArcDimension>(shape) ||
+         std::holds_alternative<Arrow>(shape);
+}
 
 bool sameModal(const ModalState& a, const ModalState& b) {
   return a.pen == b.pen && a.layer == b.layer && a.fixedText == b.fixedText && a.scalableText == b.scalableText &&
@@ -134,10 +145,12 @@ class Writer {
   std::int64_t typeCode(int style);
   std::int64_t fontCode();
   WriteCodes codesOf(const Entity& entity, bool text);
+  WriteCodes codesFor(const Entity& entity, bool text);
   void addTable(Feature feature);
   void planLayers();
 
   void planPlaces();
+  void registerCodes(const Entity& entity);
   std::uint32_t placeForRatio(double ratio);
   double ratioOf(const Entity& entity) const;
   void layout();
@@ -159,7 +172,7 @@ class Writer {
   void emitVerbatimDefinition(std::uint32_t assembly);
   std::optional<std::string> emitGroupDefinition(Handle group);
   // Writes one member of a run; false when nothing was written for it.
-  bool emitMember(Handle h, bool topLevel);
+  bool emitMember(const Entity& e, bool topLevel);
   void emitEntity(const Entity& e);
   void emitClothoid(const Entity& group, const ClothoidFeature& clothoid);
   void emitPlaces();
@@ -186,10 +199,13 @@ class Writer {
   std::unordered_map<std::uint32_t, std::int64_t> colourCodes_;
   std::map<int, std::int64_t> widthCodes_, typeCodes_;
   std::int64_t font_ = 0;
+  std::optional<WriteCodes> lastCodes_;
+  int lastLayer_ = 0;
+  Pen lastPen_;
+  bool lastText_ = false, lastLines_ = false;
   std::size_t coloursMerged_ = 0;
 
   std::vector<Place> places_;
-  std::vector<std::uint32_t> placeOfTop_;  // by index in topLevel()
   std::optional<SfcSheet> sheet_;
   std::string sheetName_;
 
@@ -197,6 +213,7 @@ class Writer {
   FrameWriter* out_ = nullptr;
   Cp932 cp932_;
   std::string params_;
+  Feature feature_;  // the one being written, its room kept
   // Assemblies as written: the members of the run so far, the sub-figures defined,
   // composite curves' new assembly codes by their old ones.
   std::size_t runMembers_ = 0;
@@ -295,11 +312,11 @@ std::int64_t Writer::colourCode(Color colour) {
   const std::uint32_t key = colourKey(colour);
   if (const auto found = colourCodes_.find(key); found != colourCodes_.end()) return found->second;
   std::int64_t code = 0;
-  if (const auto pre = preDefinedColourOf(colour)) {
-    if (!tables_.hasColour(*pre)) addTable(Feature{FeatureKind::kPreDefinedColour, {std::string(kPreDefinedColours[*pre - 1].name)}});
+  if (const auto defined = writtenColourCode(tables_, colour)) {
+    code = *defined;
+  } else if (const auto pre = preDefinedColourOf(colour)) {
+    addTable(Feature{FeatureKind::kPreDefinedColour, {std::string(kPreDefinedColours[static_cast<std::size_t>(*pre - 1)].name)}});
     code = *pre;
-  } else if (const auto user = tables_.userColourCode(colour)) {
-    code = *user;
   } else if (tables_.userColours.size() < static_cast<std::size_t>(kLastColour - kFirstUserColour + 1)) {
     addTable(Feature{FeatureKind::kUserDefinedColour,
                      {std::int64_t{colour.red}, std::int64_t{colour.green}, std::int64_t{colour.blue}}});
@@ -325,21 +342,24 @@ std::int64_t Writer::colourCode(Color colour) {
 
 std::int64_t Writer::widthCode(int penWidth) {
   if (const auto found = widthCodes_.find(penWidth); found != widthCodes_.end()) return found->second;
-  const int code = standardWidthOfPen(penWidth);
-  if (!tables_.hasWidth(code)) addTable(Feature{FeatureKind::kWidth, {kStandardWidths[static_cast<std::size_t>(code - 1)]}});
+  std::int64_t code = 0;
+  if (const auto defined = writtenWidthCode(tables_, penWidth)) {
+    code = *defined;
+  } else {
+    code = standardWidthOfPen(penWidth);
+    addTable(Feature{FeatureKind::kWidth, {kStandardWidths[static_cast<std::size_t>(code - 1)]}});
+  }
   widthCodes_.emplace(penWidth, code);
   return code;
 }
 
 std::int64_t Writer::typeCode(int style) {
   if (const auto found = typeCodes_.find(style); found != typeCodes_.end()) return found->second;
-  std::int64_t code = kDashedLineType;
-  if (const auto pre = lineTypeOfPen(style)) {
-    code = *pre;
-  } else if (tables_.hasLineType(style + 1)) {
-    code = style + 1;  // a user line type of the file the drawing was read from
-  }
-  if (code <= 15 && !tables_.hasLineType(code)) {
+  std::int64_t code = 0;
+  if (const auto defined = writtenLineTypeCode(tables_, style)) {
+    code = *defined;
+  } else {
+    code = lineTypeOfPen(style).value_or(kDashedLineType);
     addTable(Feature{FeatureKind::kPreDefinedFont, {std::string(kPreDefinedLineTypes[static_cast<std::size_t>(code - 1)])}});
   }
   typeCodes_.emplace(style, code);
@@ -354,6 +374,21 @@ std::int64_t Writer::fontCode() {
 }
 
 WriteCodes Writer::codesOf(const Entity& e, bool text) {
+  // Entities in a row mostly share their layer and pen.
+  const bool lines = !(std::holds_alternative<FixedText>(e.shape) || std::holds_alternative<ScalableText>(e.shape) ||
+                       std::holds_alternative<MarkSymbol>(e.shape));
+  if (lastCodes_ && e.layer == lastLayer_ && e.pen == lastPen_ && text == lastText_ && lines == lastLines_) {
+    return *lastCodes_;
+  }
+  lastLayer_ = e.layer;
+  lastPen_ = e.pen;
+  lastText_ = text;
+  lastLines_ = lines;
+  lastCodes_ = codesFor(e, text);
+  return *lastCodes_;
+}
+
+WriteCodes Writer::codesFor(const Entity& e, bool text) {
   WriteCodes codes;
   codes.layer = layerCode(e.layer);
   codes.colour = colourCode(e.pen.color);
@@ -402,36 +437,29 @@ void Writer::planPlaces() {
   }
   // The drawing's own scale first: the first sub-drawing gives a reader the scale.
   if (!onSheet && !d_.topLevel().empty()) placeForRatio(ratio_);
-  const std::vector<Handle>& top = d_.topLevel();
-  placeOfTop_.resize(top.size());
-  for (std::size_t i = 0; i < top.size(); ++i) {
-    const Source* s = sourceOf(top[i]);
-    if (onSheet) {
-      placeOfTop_[i] = 0;
-    } else if (s != nullptr && s->container != kNone) {
-      placeOfTop_[i] = s->container;
-    } else {
-      placeOfTop_[i] = placeForRatio(ratioOf(d_.at(top[i])));
-    }
-  }
-  for (std::uint32_t k = 0; k < places_.size(); ++k) {
-    Place& p = places_[k];
-    if (p.carried != kNone) {
-      for (const Slot& slot : c_->containers[p.carried].slots) {
-        if (slot.kind == Slot::kFeature ||
-            (d_.contains(static_cast<Handle>(slot.value)) && d_.parentOf(static_cast<Handle>(slot.value)) == 0)) {
-          p.items.push_back(slot);
-        }
+  // The entities the file had, in their places; then every other one in the place of
+  // its scale (the drawing's sheet, when the drawing came from one), in drawing order.
+  for (Place& p : places_) {
+    if (p.carried == kNone) continue;
+    for (const Slot& slot : c_->containers[p.carried].slots) {
+      if (slot.kind == Slot::kFeature) {
+        p.items.push_back({slot, nullptr});
+      } else if (d_.contains(static_cast<Handle>(slot.value)) && d_.parentOf(static_cast<Handle>(slot.value)) == 0) {
+        p.items.push_back({slot, &d_.at(static_cast<Handle>(slot.value))});
       }
     }
   }
-  for (std::size_t i = 0; i < top.size(); ++i) {
-    const Source* s = sourceOf(top[i]);
-    if (!onSheet && s != nullptr && s->container != kNone) continue;  // in its slot
-    if (onSheet && s != nullptr && s->container == 0) continue;
-    Place& p = places_[placeOfTop_[i]];
-    p.items.push_back({Slot::kEntity, static_cast<std::uint32_t>(top[i])});
-    if (p.carried == kNone) addExtent(p.extent, d_.at(top[i]));
+  for (const Handle h : d_.topLevel()) {
+    const Source* s = sourceOf(h);
+    if (s != nullptr && s->container != kNone) continue;  // in its slot
+    const Entity& e = d_.at(h);
+    const std::uint32_t k = onSheet ? 0 : placeForRatio(ratioOf(e));
+    Place& p = places_[k];
+    p.items.push_back({{Slot::kEntity, static_cast<std::uint32_t>(h)}, &e});
+    if (p.carried == kNone) addExtent(p.extent, e);
+    // A drawing written anew has its codes found here, in one walk, rather than by a
+    // pass of its own; one read from SFC by that pass, which knows what stays as read.
+    if (c_ == nullptr) registerCodes(e);
   }
   for (Place& p : places_) {
     if (p.carried != kNone || p.sheet) continue;
@@ -439,6 +467,19 @@ void Writer::planPlaces() {
     p.name = pair ? std::to_string(pair->second) + ":" + std::to_string(pair->first) : "1:" + std::to_string(1 / p.ratio);
   }
   layout();
+}
+
+void Writer::registerCodes(const Entity& e) {
+  if (const auto* group = std::get_if<Group>(&e.shape)) {
+    if (clothoidOf(e)) {
+      codesOf(d_.at(group->members.front()), false);
+      return;
+    }
+    for (Handle m : group->members) registerCodes(d_.at(m));
+    return;
+  }
+  if (unwritable(e.shape, scale_)) return;
+  codesOf(e, needsFont(e.shape));
 }
 
 void Writer::addExtent(Extent& extent, const Entity& e) const {
@@ -696,36 +737,32 @@ void Writer::emitDefinitions() {
       if (p.carried != kNone && c_->containers[p.carried].assembly != kNone) {
         usedNames_.insert(c_->assemblies[c_->containers[p.carried].assembly].name);
       }
-      for (const Slot& slot : p.items) {
-        if (slot.kind != Slot::kEntity) continue;
-        const Handle h = static_cast<Handle>(slot.value);
+      for (const Place::Item& item : p.items) {
+        if (item.slot.kind != Slot::kEntity) continue;
+        const Handle h = item.entity->handle;
         const Source* s = sourceOf(h);
         if (s != nullptr && s->definition != kNone && s->instance != kNone && subtreeUnchanged(h)) {
           needDefinition(s->definition);
         }
       }
     }
-    std::vector<bool> placed(c_->assemblies.size(), false);
+    // Sub-figures placed on the sheet itself, and those the file never placed.
     std::vector<Token> tokens;
-    for (std::uint32_t ai = 0; ai < c_->assemblies.size(); ++ai) {
-      const Assembly& a = c_->assemblies[ai];
-      for (std::uint32_t k = a.firstMember; k < a.endMember; ++k) {
-        const std::uint32_t m = c_->members[k];
-        if (static_cast<FeatureKind>(c_->kinds[m]) != FeatureKind::kSfigLocate) continue;
-        Feature f{FeatureKind::kSfigLocate, {}};
-        ReadNotes notes;
-        splitParams(c_->paramsOf(m), tokens);
-        readValues(tokens, cp932_, f, notes);
-        const auto other = definitionsByName_.find(f.string(1));
-        if (other == definitionsByName_.end()) continue;
-        placed[other->second] = true;
-        const Assembly& o = c_->assemblies[other->second];
-        if (ai == c_->sheet && !(o.flag == 1 || o.flag == 2)) needDefinition(other->second);
+    for (const Slot& slot : c_->sheetSlots) {
+      if (slot.kind != Slot::kFeature || static_cast<FeatureKind>(c_->kinds[slot.value]) != FeatureKind::kSfigLocate) {
+        continue;
+      }
+      Feature f{FeatureKind::kSfigLocate, {}};
+      ReadNotes notes;
+      splitParams(c_->paramsOf(slot.value), tokens);
+      readValues(tokens, cp932_, f, notes);
+      if (const auto other = definitionsByName_.find(f.string(1)); other != definitionsByName_.end()) {
+        needDefinition(other->second);
       }
     }
     for (std::uint32_t ai = 0; ai < c_->assemblies.size(); ++ai) {
       const Assembly& a = c_->assemblies[ai];
-      if (a.kind == FeatureKind::kSfigOrg && !placed[ai]) needDefinition(ai);
+      if (a.kind == FeatureKind::kSfigOrg && !a.placed) needDefinition(ai);
     }
     for (std::uint32_t ai = 0; ai < c_->assemblies.size(); ++ai) {
       if (definitionState_[ai] == 1) emitVerbatimDefinition(ai);
@@ -736,10 +773,10 @@ void Writer::emitDefinitions() {
   }
   // The groups written anew, each before the run that places it.
   for (const Place& p : places_) {
-    for (const Slot& slot : p.items) {
-      if (slot.kind != Slot::kEntity) continue;
-      const Handle h = static_cast<Handle>(slot.value);
-      const Entity& e = d_.at(h);
+    for (const Place::Item& item : p.items) {
+      if (item.slot.kind != Slot::kEntity) continue;
+      const Entity& e = *item.entity;
+      const Handle h = e.handle;
       if (!isGroup(e) || clothoidOf(e)) continue;
       const Source* s = sourceOf(h);
       if (s != nullptr && s->definition != kNone && s->instance != kNone && subtreeUnchanged(h)) continue;
@@ -756,7 +793,7 @@ std::optional<std::string> Writer::emitGroupDefinition(Handle g) {
   }
   std::size_t written = 0;
   for (Handle m : group.members) {
-    if (emitMember(m, false)) ++written;
+    if (emitMember(d_.at(m), false)) ++written;
   }
   if (written == 0) return std::nullopt;
   const Source* s = sourceOf(g);
@@ -773,8 +810,8 @@ std::optional<std::string> Writer::emitGroupDefinition(Handle g) {
   return name;
 }
 
-bool Writer::emitMember(Handle h, bool topLevel) {
-  const Entity& e = d_.at(h);
+bool Writer::emitMember(const Entity& e, bool topLevel) {
+  const Handle h = e.handle;
   const Source* s = sourceOf(h);
   if (const auto clothoid = clothoidOf(e)) {
     if (s != nullptr && asReadInstance(s->instance) && s->definition == kNone && subtreeUnchanged(h)) {
@@ -806,12 +843,10 @@ bool Writer::emitMember(Handle h, bool topLevel) {
 }
 
 void Writer::emitEntity(const Entity& e) {
-  const bool text = std::holds_alternative<FixedText>(e.shape) || std::holds_alternative<ScalableText>(e.shape) ||
-                    std::holds_alternative<LinearDimension>(e.shape) ||
-                    std::holds_alternative<ArcDimension>(e.shape) || std::holds_alternative<Arrow>(e.shape);
-  const WriteCodes codes = codesOf(e, text);
+  const WriteCodes codes = codesOf(e, needsFont(e.shape));
   if (dry_) return;
-  writeFeature(featureOf(e.shape, codes, writeScale_), e.handle);
+  featureOf(e.shape, codes, writeScale_, feature_);
+  writeFeature(feature_, e.handle);
 }
 
 void Writer::emitClothoid(const Entity& group, const ClothoidFeature& clothoid) {
@@ -825,11 +860,11 @@ void Writer::emitPlaces() {
   for (Place& p : places_) {
     if (p.sheet) continue;
     std::size_t written = 0;
-    for (const Slot& slot : p.items) {
-      if (slot.kind == Slot::kFeature) {
-        if (!dry_) writeInstance(slot.value);
+    for (const Place::Item& item : p.items) {
+      if (item.slot.kind == Slot::kFeature) {
+        if (!dry_) writeInstance(item.slot.value);
         ++written;
-      } else if (emitMember(static_cast<Handle>(slot.value), true)) {
+      } else if (emitMember(*item.entity, true)) {
         ++written;
       }
     }
@@ -848,11 +883,11 @@ void Writer::emitPlaces() {
 void Writer::emitSheet() {
   std::size_t written = 0;
   if (!places_.empty() && places_.front().sheet) {
-    for (const Slot& slot : places_.front().items) {
-      if (slot.kind == Slot::kFeature) {
-        if (!dry_) writeInstance(slot.value);
+    for (const Place::Item& item : places_.front().items) {
+      if (item.slot.kind == Slot::kFeature) {
+        if (!dry_) writeInstance(item.slot.value);
         ++written;
-      } else if (emitMember(static_cast<Handle>(slot.value), true)) {
+      } else if (emitMember(*item.entity, true)) {
         ++written;
       }
     }
@@ -928,8 +963,10 @@ void Writer::write(std::ostream& stream) {
     }
     if (sheetName_.empty()) sheetName_ = "drawing";
   }
-  dry_ = true;
-  pass();
+  if (c_ != nullptr) {
+    dry_ = true;
+    pass();
+  }
   FrameWriter frame(stream);
   out_ = &frame;
   Header header = c_ != nullptr ? c_->header : Header{};
@@ -952,8 +989,10 @@ void Writer::write(std::ostream& stream) {
 std::vector<std::string> Writer::losses() {
   std::vector<std::string> out;
   try {
-    dry_ = true;
-    pass();
+    if (c_ != nullptr) {
+      dry_ = true;
+      pass();
+    }
   } catch (const DrawingFileError&) {
     return out;  // writing fails, and tells why
   }

@@ -111,15 +111,18 @@ TEST(SfcFrame, ReadsLfAndCrlfIndentedLinesAnyMarkerPairAndJoinsWrappedFeatures) 
       "/* a comment the readers pass over */\n"
       "   /*SXF3.1\n  #10 = line_feature('1','1',\n    '1','1')\r\n SXF*/\n"
       "/*SXF3\n#20 = width_feature('0.25')\nSXF3*/\nENDSEC;\nEND-ISO-10303-21;\n";
-  const Frame frame = readFrame(text, "t.sfc");
+  std::string joinedText;
+  const Frame frame = readFrame(text, joinedText, "t.sfc");
   EXPECT_EQ("図面.sfc", frame.header.fileName);
   EXPECT_EQ("it's", frame.header.author);
   ASSERT_EQ(2u, frame.instances.size());
   const Instance& joined = frame.instances[0];
   EXPECT_EQ(11u, joined.line);
-  EXPECT_EQ("line_feature('1','1','1','1')", text.substr(joined.offset, joined.length));
+  EXPECT_TRUE(joined.joined);
+  EXPECT_EQ("line_feature('1','1','1','1')", instanceText(joined, text, joinedText));
   EXPECT_EQ(12u, joined.nameLength);
-  EXPECT_EQ("width_feature('0.25')", text.substr(frame.instances[1].offset, frame.instances[1].length));
+  EXPECT_FALSE(frame.instances[1].joined);
+  EXPECT_EQ("width_feature('0.25')", instanceText(frame.instances[1], text, joinedText));
   EXPECT_TRUE(frame.warnings.empty());
 }
 
@@ -159,8 +162,8 @@ TEST(SfcFrame, BrokenFramesAreRefusedWithTheirLine) {
       {"ISO-10303-21;\nHEADER;\nENDSEC;\nDATA;\nENDSEC;\n", "t.sfc: line 1: the DATA section holds no feature"},
   };
   for (const auto& [file, message] : cases) {
-    std::string text = file;
-    EXPECT_EQ(message, test::errorOf([&] { readFrame(text, "t.sfc"); })) << file;
+    std::string joined;
+    EXPECT_EQ(message, test::errorOf([&] { readFrame(file, joined, "t.sfc"); })) << file;
   }
 }
 
