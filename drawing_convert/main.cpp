@@ -8,7 +8,7 @@
 #include "common/files/drawing_file.h"
 
 int main(int argc, char** argv) {
-  std::string in, out, version = "2013", sheet;
+  std::string in, out, version = "2013", sheet, encoding;
   CLI::App cli{"drawing_convert: writes a drawing in the format of the output's extension (.dxf, .sfc or native)",
                "drawing_convert"};
   cli.add_option("input", in, "the drawing to read (native, DXF or SFC)")->required()->check(CLI::ExistingFile);
@@ -17,6 +17,12 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"2013", "2000"}));
   cli.add_option("--sfc-sheet", sheet, "paper of a .sfc output: A0 to A4 (landscape) or FREE:WxH in mm")
       ->check(cad::sfcSheetValidator());
+  cli.add_option("--dxf-encoding", encoding, "encoding of a DXF input's texts, whatever the file says")
+      ->check(CLI::Validator(
+          [](const std::string& name) {
+            return cad::knownDxfEncoding(name) ? std::string() : "unknown encoding \"" + name + "\"";
+          },
+          "ENCODING"));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -24,7 +30,7 @@ int main(int argc, char** argv) {
   }
   const auto warn = [](const std::string& what) { std::cerr << "drawing_convert: warning: " << what << "\n"; };
   try {
-    const cad::Drawing drawing = cad::readDrawingFile(in, warn);
+    const cad::Drawing drawing = cad::readDrawingFile(in, warn, cad::DxfReadOptions{encoding});
     cad::DrawingFileOptions options{{}, warn, cad::sfcSheetOf(sheet)};
     if (version == "2000") options.dxf.version = cad::DxfWriteOptions::Version::kR2000;
     cad::OutputBatch batch;

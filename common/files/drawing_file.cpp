@@ -25,7 +25,7 @@ namespace {
 
 }  // namespace
 
-Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning& warn) {
+Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning& warn, const DxfReadOptions& dxf) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     throw DrawingFileError(path.string() + ": is a folder, not a drawing file");
@@ -72,22 +72,22 @@ Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning&
     }
   }
   if (format == DrawingFormat::kDxf || format == DrawingFormat::kSfc) {
+    // The whole file in one block of its size, read straight into it; a file that
+    // grows while it is read is read to its end all the same.
+    struct stat info {};
+    std::size_t size = ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
     std::string bytes = std::move(start);
-    // Room for the whole file at once: growing the text as it comes copies it again and
-    // again, and touches fresh memory each time.
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && status.st_size > 0) {
-      bytes.reserve(static_cast<std::size_t>(status.st_size) + (1 << 20));
-    }
-    for (std::size_t got;;) {
-      const std::size_t at = bytes.size();
-      bytes.resize(at + (1 << 20));
-      got = readSome(bytes.data() + at, 1 << 20);
-      bytes.resize(at + got);
+    bytes.resize(std::max(size, bytes.size()) + 1);
+    std::size_t at = have;
+    for (;;) {
+      if (at == bytes.size()) bytes.resize(bytes.size() + bytes.size() / 2 + (1 << 20));
+      const std::size_t got = readSome(bytes.data() + at, bytes.size() - at);
       if (got == 0) break;
+      at += got;
     }
-    if (format == DrawingFormat::kSfc) return readSfc(std::move(bytes), path.string(), warn);
-    return readDxf(std::move(bytes), path.string(), warn);
+    bytes.resize(at);
+    if (format == DrawingFormat::kSfc) return readSfc(bytes, path.string(), warn);
+    return readDxf(std::move(bytes), path.string(), warn, dxf);
   }
   std::size_t handedOn = 0;
   return readDrawingFrom(
