@@ -7,11 +7,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "common/drawing/entity.h"
 #include "common/drawing/foreign_content.h"
+#include "common/drawing/handle_map.h"
 
 namespace cad {
 
@@ -59,7 +59,7 @@ class Drawing {
   // Adds an entity as the last member of a group.
   Handle addToGroup(Handle group, Entity entity);
 
-  bool contains(Handle handle) const { return entities_.count(handle) != 0; }
+  bool contains(Handle handle) const { return slots_.contains(handle); }
   // The entity of a handle; throws std::out_of_range when there is none.
   Entity& at(Handle handle);
   const Entity& at(Handle handle) const;
@@ -79,9 +79,9 @@ class Drawing {
   // Dissolves a group: its members take its place at its level, its attributes are gone.
   void unpack(Handle group);
 
-  std::size_t size() const { return entities_.size(); }
+  std::size_t size() const { return slots_.size(); }
   // Makes room for this many entities in all, so that adding them moves nothing.
-  void reserve(std::size_t entities) { entities_.reserve(entities); }
+  void reserve(std::size_t entities) { slots_.reserve(entities); }
   // The handle the next entity added with handle 0 takes.
   Handle nextHandle() const;
   // Keeps handles up to `last` for content outside the model: new entities get higher ones.
@@ -95,8 +95,38 @@ class Drawing {
   Handle claim(Handle requested);
   Handle store(Entity entity);
 
-  std::unordered_map<Handle, Entity> entities_;
-  std::unordered_map<Handle, Handle> parent_;
+  // Entities live in chunks of a fixed size, each in a slot that keeps its place (so
+  // references stay valid as entities are added) and is used again once freed; the
+  // handle table finds the slot. One allocation per chunk, none per entity.
+  struct Stored {
+    Entity entity;
+    Handle parent = 0;  // the group holding it, 0 at the top level
+  };
+  static constexpr std::size_t kChunk = 4096;
+  // Chunks never grow beyond kChunk, so a slot never moves; a copy keeps that room.
+  struct Chunks {
+    std::vector<std::vector<Stored>> list;
+    Chunks() = default;
+    Chunks(const Chunks& other) : list(other.list) {
+      for (auto& chunk : list) chunk.reserve(kChunk);
+    }
+    Chunks& operator=(const Chunks& other) {
+      if (this != &other) *this = Chunks(other);
+      return *this;
+    }
+    Chunks(Chunks&&) noexcept = default;
+    Chunks& operator=(Chunks&&) noexcept = default;
+  };
+  Stored& slot(std::uint32_t index) { return chunks_.list[index / kChunk][index % kChunk]; }
+  const Stored& slot(std::uint32_t index) const { return chunks_.list[index / kChunk][index % kChunk]; }
+  Stored& stored(Handle handle);
+  const Stored& stored(Handle handle) const;
+  void release(Handle handle);
+
+  Chunks chunks_;
+  std::uint32_t slotsUsed_ = 0;           // slots handed out so far, freed ones included
+  std::vector<std::uint32_t> freeSlots_;  // freed slots, to be used again
+  HandleMap<std::uint32_t> slots_;
   std::vector<Handle> topLevel_;
   // Above every handle given so far; wider than a handle, so it can pass the largest.
   std::int64_t aboveUsed_ = 1;

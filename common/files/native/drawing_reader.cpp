@@ -91,41 +91,53 @@ Drawing Reader::read() {
   Drawing drawing;
   bool hasFormat = false;
   bool hasVersion = false;
-  json_.object("an object at the top level", [&](const std::string& name) {
-    if (name == "format") {
-      const std::string format = json_.at("format", [&] { return json_.text(); });
-      if (format != kFormatName) {
-        json_.fail("format", "not a drawing file: expected \"civil-drawing\", found \"" +
-                                 excerpt(format) + "\"");
+  // A version this program does not read is told once the top level is read, unless a
+  // field given twice is found first (a second "version" among them): that fault is
+  // the file's, whatever its version.
+  std::optional<std::int64_t> unsupported;
+  const auto refuseVersion = [&] {
+    json_.fail("version", "unsupported version " + std::to_string(*unsupported) + "; this program reads version 1");
+  };
+  try {
+    json_.object("an object at the top level", [&](const std::string& name) {
+      if (name == "format") {
+        const std::string format = json_.at("format", [&] { return json_.text(); });
+        if (format != kFormatName) {
+          json_.fail("format", "not a drawing file: expected \"civil-drawing\", found \"" +
+                                   excerpt(format) + "\"");
+        }
+        hasFormat = true;
+      } else if (name == "version") {
+        const std::int64_t version = json_.at("version", [&] {
+          return json_.integer(std::numeric_limits<std::int64_t>::min(),
+                               std::numeric_limits<std::int64_t>::max());
+        });
+        if (version != kFormatVersion) unsupported = version;
+        hasVersion = true;
+      } else if (name == "hostVersion") {
+        drawing.hostVersion = json_.at("hostVersion", [&] { return json_.text(); });
+      } else if (name == "scale") {
+        json_.at("scale", [&] { json_.scale(drawing.scaleA, drawing.scaleB); });
+        if (drawing.scaleB == 0) json_.fail("scale[1]", "the scale's divisor must not be 0");
+      } else if (name == "layers") {
+        json_.at("layers", [&] { readLayers(drawing); });
+      } else if (name == "modal") {
+        json_.at("modal", [&] { readModal(modal_); });
+      } else if (name == "entities") {
+        pending_.clear();
+        json_.at("entities", [&] { json_.list("a list", [&](std::size_t) { readEntity(0); }); });
+      } else {
+        json_.unknownField(name);
       }
-      hasFormat = true;
-    } else if (name == "version") {
-      const std::int64_t version = json_.at("version", [&] {
-        return json_.integer(std::numeric_limits<std::int64_t>::min(),
-                             std::numeric_limits<std::int64_t>::max());
-      });
-      if (version != kFormatVersion) {
-        json_.fail("version", "unsupported version " + std::to_string(version) +
-                                  "; this program reads version 1");
-      }
-      hasVersion = true;
-    } else if (name == "hostVersion") {
-      drawing.hostVersion = json_.at("hostVersion", [&] { return json_.text(); });
-    } else if (name == "scale") {
-      json_.at("scale", [&] { json_.scale(drawing.scaleA, drawing.scaleB); });
-      if (drawing.scaleB == 0) json_.fail("scale[1]", "the scale's divisor must not be 0");
-    } else if (name == "layers") {
-      json_.at("layers", [&] { readLayers(drawing); });
-    } else if (name == "modal") {
-      json_.at("modal", [&] { readModal(modal_); });
-    } else if (name == "entities") {
-      pending_.clear();
-      json_.at("entities", [&] { json_.list("a list", [&](std::size_t) { readEntity(0); }); });
-    } else {
-      json_.unknownField(name);
-    }
-  });
-  in_.expectEnd();
+    });
+    in_.expectEnd();
+  } catch (const DuplicateFieldError&) {
+    throw;
+  } catch (const DrawingFileError&) {
+    if (unsupported) refuseVersion();  // what a later version holds is no fault of the file
+    throw;
+  }
+  if (unsupported) refuseVersion();
   if (!hasFormat) json_.fail("format", "missing; expected \"civil-drawing\"");
   if (!hasVersion) json_.fail("version", "missing; expected 1");
   drawing.modal = modal_;

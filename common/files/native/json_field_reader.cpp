@@ -64,9 +64,33 @@ std::string JsonFieldReader::found() {
   }
 }
 
-std::string& JsonFieldReader::key() {
+bool JsonFieldReader::FieldsSeen::add(std::string_view name) {
+  std::uint64_t digest = 0xCBF29CE484222325ULL;  // FNV-1a
+  for (unsigned char c : name) {
+    digest ^= c;
+    digest *= 0x100000001B3ULL;
+  }
+  const auto firstEnd = first_.begin() + static_cast<std::ptrdiff_t>(std::min(count_, first_.size()));
+  if (std::find(first_.begin(), firstEnd, digest) != firstEnd ||
+      std::find(more_.begin(), more_.end(), digest) != more_.end()) {
+    return false;
+  }
+  if (count_ < first_.size()) {
+    first_[count_] = digest;
+  } else {
+    more_.push_back(digest);
+  }
+  ++count_;
+  return true;
+}
+
+std::string& JsonFieldReader::key(FieldsSeen& seen) {
   if (in_.peek() != JsonKind::Text) in_.syntaxError("expected a field name in quotes");
   in_.text(key_);
+  if (!seen.add(key_)) {
+    throw DuplicateFieldError(in_.sourceName() + ": " + in_.tokenPlace() + ": the field \"" + excerpt(key_) +
+                              "\" is given twice in one object");
+  }
   in_.expect(':', "':' after a field name");
   return key_;
 }

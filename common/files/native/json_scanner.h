@@ -45,6 +45,8 @@ class JsonScanner {
   [[noreturn]] void errorAtToken(const std::string& what);
 
   const std::string& sourceName() const { return source_; }
+  // "line L, column C" of the start of the value just read.
+  std::string tokenPlace() const { return place(tokenStart_); }
 
  private:
   // Makes at least `count` bytes available from `pos_` unless the source ends first;

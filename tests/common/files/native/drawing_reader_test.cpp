@@ -53,18 +53,35 @@ TEST(DrawingReader, FieldsMayComeInAnyOrder) {
 }
 
 // A key given twice counts the last time, for plain fields and lists of entities alike.
-TEST(DrawingReader, ARepeatedKeyCountsTheLastTime) {
-  const Drawing d = fromText(withEntities(R"([
-      {"kind": "group", "members": [{"kind": "mark", "at": [0, 0]}, {"kind": "mark", "at": [1, 1]}],
-       "pen": {"width": 4}, "pen": {"style": 2},
-       "members": [{"kind": "mark", "at": [2, 2], "code": 1}, {"kind": "mark", "at": [2, 2], "code": 3}]},
-      {"kind": "mark", "at": [5, 5], "at": [6, 6]}])"));
-  ASSERT_EQ(4u, d.size());
-  const auto& members = std::get<Group>(d.at(1).shape).members;
-  ASSERT_EQ(2u, members.size());
-  EXPECT_EQ(3, std::get<MarkSymbol>(d.at(members[1]).shape).code);
-  EXPECT_EQ((Pen{{255, 255, 255}, 1, 2}), d.at(1).pen);
-  EXPECT_EQ((Point{6, 6}), std::get<MarkSymbol>(d.at(d.topLevel()[1]).shape).at);
+// A field given twice would be read over its first value: refused, naming it, at any
+// depth, and before what the first value said is acted on.
+TEST(DrawingReader, AFieldGivenTwiceIsRefused) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {withEntities(R"([{"kind": "group", "pen": {"width": 4}, "pen": {"style": 2}}])"),
+       "test.json: line 1, column 96: the field \"pen\" is given twice in one object"},
+      {withEntities(R"([{"kind": "mark", "at": [5, 5], "at": [6, 6]}])"),
+       "test.json: line 1, column 88: the field \"at\" is given twice in one object"},
+      {R"({"format": "civil-drawing", "version": 7, "entities": [], "version": 1})",
+       "test.json: line 1, column 60: the field \"version\" is given twice in one object"},
+  };
+  for (const auto& [text, message] : cases) {
+    try {
+      fromText(text);
+      ADD_FAILURE() << "read: " << text;
+    } catch (const DrawingFileError& e) {
+      EXPECT_EQ(message, e.what());
+    }
+  }
+}
+
+// A later version's file is refused as such, whatever else of it this program cannot read.
+TEST(DrawingReader, ALaterVersionIsToldAsSuch) {
+  try {
+    fromText(R"({"format": "civil-drawing", "version": 2, "entities": [{"kind": "hatch"}]})");
+    FAIL() << "a file of version 2 was read";
+  } catch (const DrawingFileError& e) {
+    EXPECT_EQ(std::string("test.json: version: unsupported version 2; this program reads version 1"), e.what());
+  }
 }
 
 TEST(DrawingReader, TextsTakeEveryJsonEscape) {
