@@ -30,27 +30,52 @@ void Drawing::reserveHandles(Handle last) {
   aboveUsed_ = std::max(aboveUsed_, std::int64_t{last} + 1);
 }
 
-Handle Drawing::store(Entity entity) {
+std::uint32_t Drawing::newSlot() {
+  if (!freeSlots_.empty()) {
+    const std::uint32_t index = freeSlots_.back();
+    freeSlots_.pop_back();
+    return index;
+  }
+  const std::uint32_t index = slotsUsed_++;
+  if (placeInChunk(index) == 0) {
+    chunks_.list.emplace_back();
+    chunks_.list.back().reserve(chunkSize(chunks_.list.size() - 1));
+  }
+  chunks_.list.back().emplace_back();
+  return index;
+}
+
+Handle Drawing::enter(std::uint32_t index) {
+  Entity& entity = slot(index).entity;
   const Handle handle = claim(entity.handle);
   entity.handle = handle;
   if (auto* arc = std::get_if<Arc>(&entity.shape)) {
     arc->startAngle = wrapDegrees(arc->startAngle);
     arc->endAngle = wrapDegrees(arc->endAngle);
   }
-  std::uint32_t index;
-  if (!freeSlots_.empty()) {
-    index = freeSlots_.back();
-    freeSlots_.pop_back();
-    slot(index) = Stored{std::move(entity), 0};
-  } else {
-    index = slotsUsed_++;
-    if (index % kChunk == 0) {
-      chunks_.list.emplace_back();
-      chunks_.list.back().reserve(kChunk);
-    }
-    chunks_.list.back().push_back(Stored{std::move(entity), 0});
-  }
   slots_.set(handle, index);
+  return handle;
+}
+
+Handle Drawing::store(Entity entity) {
+  const std::uint32_t index = newSlot();
+  slot(index) = Stored{std::move(entity), 0};
+  try {
+    return enter(index);
+  } catch (...) {
+    slot(index) = Stored{};
+    freeSlots_.push_back(index);
+    throw;
+  }
+}
+
+std::uint32_t Drawing::prepare() { return newSlot(); }
+
+Handle Drawing::place(std::uint32_t index, Handle group) {
+  std::vector<Handle>* members = group == 0 ? &topLevel_ : &std::get<Group>(at(group).shape).members;
+  const Handle handle = enter(index);
+  members->push_back(handle);
+  slot(index).parent = group;
   return handle;
 }
 

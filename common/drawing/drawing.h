@@ -12,6 +12,7 @@
 #include "common/drawing/entity.h"
 #include "common/drawing/foreign_content.h"
 #include "common/drawing/handle_map.h"
+#include "common/drawing/huge_page_allocator.h"
 
 namespace cad {
 
@@ -59,6 +60,15 @@ class Drawing {
   // Adds an entity as the last member of a group.
   Handle addToGroup(Handle group, Entity entity);
 
+  // For readers of large files, which learn an entity's handle and place only once
+  // the whole file is read: the entity is made in its final slot (`prepare`, filled
+  // through `prepared`) and takes its handle and its place later (`place`: at the end
+  // of the top level for group 0, else of the group), as add and addToGroup do. A slot
+  // never placed is dropped with the drawing.
+  std::uint32_t prepare();
+  Entity& prepared(std::uint32_t slot) { return this->slot(slot).entity; }
+  Handle place(std::uint32_t slot, Handle group);
+
   bool contains(Handle handle) const { return slots_.contains(handle); }
   // The entity of a handle; throws std::out_of_range when there is none.
   Entity& at(Handle handle);
@@ -81,7 +91,10 @@ class Drawing {
 
   std::size_t size() const { return slots_.size(); }
   // Makes room for this many entities in all, so that adding them moves nothing.
-  void reserve(std::size_t entities) { slots_.reserve(entities); }
+  void reserve(std::size_t entities) {
+    slots_.reserve(entities);
+    topLevel_.reserve(entities);
+  }
   // The handle the next entity added with handle 0 takes.
   Handle nextHandle() const;
   // Keeps handles up to `last` for content outside the model: new entities get higher ones.
@@ -94,6 +107,11 @@ class Drawing {
   std::vector<Handle>& siblingsOf(Handle handle);
   Handle claim(Handle requested);
   Handle store(Entity entity);
+  // A slot for a new entity: a freed one, else the next one.
+  std::uint32_t newSlot();
+  // Gives the entity in `index` its handle (its own, or the next free one for 0) and
+  // enters it in the handle table.
+  Handle enter(std::uint32_t index);
 
   // Entities live in chunks of a fixed size, each in a slot that keeps its place (so
   // references stay valid as entities are added) and is used again once freed; the
@@ -102,13 +120,25 @@ class Drawing {
     Entity entity;
     Handle parent = 0;  // the group holding it, 0 at the top level
   };
-  static constexpr std::size_t kChunk = 4096;
+  // The first chunk is small, so that a small drawing stays small; each later one
+  // fills about one huge page of memory (2 MiB), which a large drawing takes in one
+  // page fault instead of 512.
+  static constexpr std::size_t kFirstChunk = 1024;
+  static constexpr std::size_t kChunk = (std::size_t{2} << 20) / sizeof(Stored);
+  static constexpr std::size_t chunkOf(std::uint32_t index) {
+    return index < kFirstChunk ? 0 : 1 + (index - kFirstChunk) / kChunk;
+  }
+  static constexpr std::size_t placeInChunk(std::uint32_t index) {
+    return index < kFirstChunk ? index : (index - kFirstChunk) % kChunk;
+  }
+  static constexpr std::size_t chunkSize(std::size_t chunk) { return chunk == 0 ? kFirstChunk : kChunk; }
+  using Chunk = std::vector<Stored, HugePageAllocator<Stored>>;
   // Chunks never grow beyond kChunk, so a slot never moves; a copy keeps that room.
   struct Chunks {
-    std::vector<std::vector<Stored>> list;
+    std::vector<Chunk> list;
     Chunks() = default;
     Chunks(const Chunks& other) : list(other.list) {
-      for (auto& chunk : list) chunk.reserve(kChunk);
+      for (std::size_t k = 0; k < list.size(); ++k) list[k].reserve(chunkSize(k));
     }
     Chunks& operator=(const Chunks& other) {
       if (this != &other) *this = Chunks(other);
@@ -117,8 +147,8 @@ class Drawing {
     Chunks(Chunks&&) noexcept = default;
     Chunks& operator=(Chunks&&) noexcept = default;
   };
-  Stored& slot(std::uint32_t index) { return chunks_.list[index / kChunk][index % kChunk]; }
-  const Stored& slot(std::uint32_t index) const { return chunks_.list[index / kChunk][index % kChunk]; }
+  Stored& slot(std::uint32_t index) { return chunks_.list[chunkOf(index)][placeInChunk(index)]; }
+  const Stored& slot(std::uint32_t index) const { return chunks_.list[chunkOf(index)][placeInChunk(index)]; }
   Stored& stored(Handle handle);
   const Stored& stored(Handle handle) const;
   void release(Handle handle);

@@ -66,7 +66,14 @@ std::vector<Node> parentsOf(const std::vector<Item>& items) {
 }  // namespace
 
 void PickIndex::changed(Handle handle) {
-  if (!built_) return;
+  if (!built_ || stale_) return;
+  if (changed_.size() > 256 + entries_.size() / 8) {
+    // So many changes that the tree is built afresh when next asked: no need to keep
+    // each one (a program drawing a large table changes millions).
+    stale_ = true;
+    changed_.clear();
+    return;
+  }
   if (handle != 0) {
     changed_.insert(handle);
     const bool ranked = ranks_.count(handle) != 0;
@@ -108,6 +115,7 @@ void PickIndex::rebuild() {
     }
   }
   built_ = true;
+  stale_ = false;
   ranksKnown_ = false;
   seenTopLevel_ = drawing_.topLevel().size();
   seenNextHandle_ = drawing_.nextHandle();
@@ -131,8 +139,7 @@ std::uint32_t PickIndex::rankOf(Handle handle) {
 void PickIndex::sync() {
   const bool outsideChange = drawing_.topLevel().size() != seenTopLevel_ ||
                              drawing_.nextHandle() != seenNextHandle_;
-  const bool manyChanged = changed_.size() > 256 + entries_.size() / 8;
-  if (!built_ || outsideChange || manyChanged) rebuild();
+  if (!built_ || stale_ || outsideChange) rebuild();
 }
 
 bool PickIndex::current(Handle handle) const {

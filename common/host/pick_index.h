@@ -70,6 +70,7 @@ class PickIndex {
   std::vector<std::vector<Node>> levels_;  // levels_[0] over entries_, the last one the root
   std::vector<Handle> unboxed_;           // entities with no finite box: searched one by one
   std::unordered_set<Handle> changed_;    // searched one by one, their tree entries ignored
+  bool stale_ = false;                    // too many changes to keep: rebuilt when next asked
   // Places in drawing order of the top-level entities, by handle (a map: handles may
   // be far apart, up to the largest a file holds).
   std::unordered_map<Handle, std::uint32_t> ranks_;
