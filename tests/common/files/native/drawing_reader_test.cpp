@@ -1,8 +1,11 @@
-// The streaming reader: fields in any order, repeated keys, escapes, places of errors
+// The streaming reader: fields in any order, fields given twice, numbers, escapes, places of errors
 // deep into large files, excerpts of long offending texts, and left-out handles.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <random>
 #include <sstream>
 
 #include "common/files/native/drawing_json.h"
@@ -71,6 +74,33 @@ TEST(DrawingReader, AFieldGivenTwiceIsRefused) {
     } catch (const DrawingFileError& e) {
       EXPECT_EQ(message, e.what());
     }
+  }
+}
+
+// Every number reads as the nearest double, whichever way the reader takes to it:
+// the short decimals drawings are full of, and long ones, exponents and negative zero.
+TEST(DrawingReader, NumbersReadAsTheNearestDouble) {
+  std::mt19937_64 random(20261213);
+  std::vector<std::string> written{"-0", "-0.0", "0.1", "123.456789012345", "1234.567890123456",
+                                   "0.000000000000001", "999999999999.9", "1e-7", "-2.5E3"};
+  for (int i = 0; i < 3000; ++i) {
+    // Up to 17 digits, at most 12 of them before the point (the drawing's bounds).
+    std::string digits = std::to_string(random() % 100000000000000000ULL);
+    const std::size_t point = random() % (std::min<std::size_t>(12, digits.size()) + 1);
+    std::string number = digits.substr(0, point) + (point < digits.size() ? "." + digits.substr(point) : "");
+    if (number.front() == '.') number = "0" + number;
+    if (random() % 2 == 0) number = "-" + number;
+    written.push_back(number);
+  }
+  std::string points;
+  for (const std::string& w : written) points += (points.empty() ? "" : ", ") + ("[" + w + ", 0]");
+  const Drawing d = fromText(withEntities(R"([{"kind": "polyline", "points": [)" + points + "]}]"));
+  const auto& read = std::get<Polyline>(d.at(d.topLevel()[0]).shape).points;
+  ASSERT_EQ(written.size(), read.size());
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    double expected = 0;
+    std::from_chars(written[i].data(), written[i].data() + written[i].size(), expected);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(expected), std::bit_cast<std::uint64_t>(read[i].x)) << written[i];
   }
 }
 
