@@ -6,6 +6,7 @@
 #include "common/drawing/units.h"
 #include "common/geometry/clothoid_series.h"
 #include "common/geometry/polar.h"
+#include "common/records/alignment_name.h"
 #include "common/records/clothoid_group.h"
 
 namespace alignment_import {
@@ -95,6 +96,11 @@ void DrawAlignment(cad::Document& doc, const cad::Alignment& alignment) {
       DrawClothoid(doc, std::get<cad::AlignmentSpiral>(element));
     }
   }
+  if (alignment.elements.empty()) return;
+  const cad::Point start =
+      std::visit([](const auto& element) { return element.start; }, alignment.elements.front());
+  cad::writeAlignmentName(doc, Units(start),
+                          {alignment.name, alignment.description, alignment.state});
 }
 
 }  // namespace alignment_import

@@ -26,8 +26,11 @@ inline constexpr std::size_t kMaxClothoidPoints = 32767;
 // polyline holds; nothing when it can be drawn.
 std::optional<std::string> DrawingFault(const cad::AlignmentElement& element);
 
-// Draws every element with the modal pen and layer; clears the selection first and
-// leaves it clear. Every spiral must be placeable (placeClothoid).
+// Draws every element with the modal pen and layer, then the alignment name record
+// (common/records/alignment_name.h: the name at the start point, with the name, desc
+// and state as attributes) by which the station tool names the alignment again;
+// clears the selection first and leaves it clear. Every spiral must be placeable
+// (placeClothoid).
 void DrawAlignment(cad::Document& doc, const cad::Alignment& alignment);
 
 }  // namespace alignment_import

@@ -83,6 +83,9 @@ std::vector<std::vector<BarListCell>> BarListGrid(const BarList& list) {
                     Number(row.massOfOneBar, 2), Number(row.rowMass, 0), Count(row.joints),
                     r.average ? Text("平均長") : BarListCell{}});
   }
+  // A spreadsheet takes the block around the active cell as the list to sort: the
+  // empty line keeps the totals out of it.
+  grid.emplace_back();
   for (const DiameterTotal& total : list.diameterTotals) {
     grid.push_back({Text("合計"), Text(total.designation), {}, {}, {}, {},
                     Number(static_cast<double>(total.mass), 0), Count(total.joints), {}});

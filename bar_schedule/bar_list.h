@@ -50,7 +50,8 @@ struct BarListCell {
   int decimals = 0;
 };
 
-// The list as a grid: the headings, one line per bar, then one line per diameter
+// The list as a grid: the headings and one line per bar (the list a spreadsheet sorts
+// and filters), an empty line, then the totals outside it: one line per diameter
 // ("合計" with the designation, the mass and the joints) and the grand total
 // ("総質量" or "総重量"). Joint cells are empty for bars without joints.
 std::vector<std::vector<BarListCell>> BarListGrid(const BarList& list);

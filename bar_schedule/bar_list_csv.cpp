@@ -1,5 +1,7 @@
 #include "bar_schedule/bar_list_csv.h"
 
+#include "common/text/utf8.h"
+
 namespace morvik {
 
 namespace {
@@ -17,7 +19,7 @@ std::string CsvField(const std::string& text) {
 }  // namespace
 
 std::string BarListCsv(const BarList& list) {
-  std::string csv = "\xEF\xBB\xBF";
+  std::string csv(cad::kUtf8ByteOrderMark);
   for (const std::vector<BarListCell>& line : BarListGrid(list)) {
     for (std::size_t i = 0; i < line.size(); ++i) {
       if (i > 0) csv += ',';

@@ -6,6 +6,7 @@
 #include "bar_schedule/bar_list_csv.h"
 #include "bar_schedule/bar_list_xlsx.h"
 #include "bar_schedule/bar_shape_reading.h"
+#include "bar_schedule/bvbs_bar.h"
 #include "bar_schedule/bvbs_record.h"
 #include "bar_schedule/schedule_check.h"
 #include "common/host/interaction.h"
@@ -36,33 +37,49 @@ int DiameterOf(const std::string& designation) {
 }
 
 std::string BvbsFile(MorvikRun& run, const BarList& list, const cad::ProgramExtras& extras,
-                     std::vector<std::string>& leftOut) {
+                     BarListFiles& files) {
   const double scale = cad::drawingScale(run.host.doc);
   const std::optional<std::string> mandrel = extras.value(kBvbsMandrelOption);
+  const std::string grade = ValueOr(extras, kBvbsGradeOption, kDefaultGrade);
   std::string file;
   for (const BarListRow& row : list.rows) {
     const ScheduleRecord& record = *row.record;
     if (const auto problem = BvbsFieldProblem(row.mark)) {
-      leftOut.push_back(row.mark + "：記号に" + *problem + "があり、BVBS に書けません");
+      files.leftOut.push_back(row.mark + "：記号に" + *problem + "があり、BVBS に書けません");
+      continue;
+    }
+    // One record is n bars of one shape and one length; an average length is none of
+    // the bars, and the drawing holds one shape only.
+    if (record.average) {
+      files.leftOut.push_back(row.mark + "：平均長の鉄筋で、一本ごとの長さが図面にありません");
       continue;
     }
     const BarShape shape = ReadBarShape(run.host.doc, record.group, scale);
     if (!shape.fault.empty()) {
-      leftOut.push_back(row.mark + "：" + shape.fault);
+      files.leftOut.push_back(row.mark + "：" + shape.fault);
       continue;
     }
     const int diameter = DiameterOf(record.diameter);
+    const BvbsBar bar =
+        BvbsBarOf(shape, diameter, mandrel ? *Millimetres(*mandrel) : DefaultMandrel(diameter));
+    if (!bar.fault.empty()) {
+      files.leftOut.push_back(row.mark + "：" + bar.fault);
+      continue;
+    }
+    if (auto warning = TightBendWarning(row.mark, bar, grade, diameter)) {
+      files.tightBends.push_back(std::move(*warning));
+    }
     const BvbsHeader header{ValueOr(extras, kBvbsProjectOption, ""),
                             ValueOr(extras, kBvbsDrawingOption, ""),
                             ValueOr(extras, kBvbsIndexOption, ""),
                             row.mark,
-                            record.length,
+                            bar.cutLength,
                             record.count,
                             row.massOfOneBar,
                             diameter,
-                            ValueOr(extras, kBvbsGradeOption, kDefaultGrade),
-                            mandrel ? *Millimetres(*mandrel) : DefaultMandrel(diameter)};
-    file += BvbsRecord(header, shape.legs) + "\r\n";
+                            grade,
+                            bar.mandrel};
+    file += BvbsRecord(header, bar.legs) + "\r\n";
   }
   return file;
 }
@@ -71,14 +88,26 @@ std::string BvbsFile(MorvikRun& run, const BarList& list, const cad::ProgramExtr
 
 std::vector<cad::ProgramOption> BarListOptions() {
   return {
-      {kCsvOption, "write the bar list as CSV (UTF-8 with BOM) to FILE", true},
-      {kXlsxOption, "write the bar list as an XLSX workbook to FILE", true},
-      {kBvbsOption, "write one BVBS (BF2D) record per bar type to FILE (.abs)", true},
+      {kCsvOption,
+       "write the bar list as CSV (UTF-8 with BOM, CRLF) to FILE: the bars, an empty line, the "
+       "totals",
+       true},
+      {kXlsxOption,
+       "write the bar list as an XLSX workbook to FILE: the bars under an autofilter, the totals "
+       "below them after an empty row",
+       true},
+      {kBvbsOption,
+       "write one BVBS (BF2D) record per bar type to FILE (.abs), each describing one bar: legs "
+       "as outside dimensions, s the mandrel its bends are drawn with, l the cut length (legs "
+       "less the bend deductions); bars without legs and bends and 平均長 bars are left out",
+       true},
       {kBvbsProjectOption, "BVBS project (j), default empty", false},
       {kBvbsDrawingOption, "BVBS drawing number (r), default empty", false},
       {kBvbsIndexOption, "BVBS drawing index (i), default empty", false},
       {kBvbsGradeOption, "BVBS steel grade (g), default SD345", false},
-      {kBvbsMandrelOption, "BVBS mandrel diameter in mm (s), default 4 x d up to D16, 5 x d above",
+      {kBvbsMandrelOption,
+       "BVBS mandrel diameter in mm (s) of bars whose bends are drawn as corners, default 4 x d "
+       "up to D16, 5 x d above (a bar drawn with bend arcs takes the mandrel it is drawn with)",
        false},
   };
 }
@@ -108,8 +137,15 @@ BarListFiles BuildBarListFiles(MorvikRun& run, const cad::ProgramExtras& extras)
   const BarList list = BuildBarList(run.records, run.useSiWording);
   if (extras.given(kCsvOption)) files.csv = BarListCsv(list);
   if (extras.given(kXlsxOption)) files.xlsx = BarListXlsx(list);
-  if (extras.given(kBvbsOption)) files.bvbs = BvbsFile(run, list, extras, files.leftOut);
+  if (extras.given(kBvbsOption)) files.bvbs = BvbsFile(run, list, extras, files);
   return files;
+}
+
+std::string TightBendsMessage(const std::vector<std::string>& tightBends) {
+  return BarLinesMessage(
+      "次の鉄筋は曲げ内法半径が JIS G 3112 の最小値より小さく描かれています。"
+      "BVBS ファイルには描かれたとおりに書きます。",
+      tightBends);
 }
 
 std::string LeftOutBarsMessage(const std::vector<std::string>& leftOut) {

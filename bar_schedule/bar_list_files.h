@@ -28,13 +28,15 @@ std::vector<cad::ProgramOption> BarListOptions();
 // whole number of millimetres, a BVBS text with "@" or non-ASCII characters).
 std::optional<std::string> BarListOptionProblem(const cad::ProgramExtras& extras);
 
-// The contents of the files asked for, and the bars left out of the BVBS file with
-// the reason ("S1：円があり、直線と曲げで表せません").
+// The contents of the files asked for, the bars left out of the BVBS file with the
+// reason ("S1：円があり、直線と曲げで表せません"), and the bars written with bends tighter
+// than the grade allows.
 struct BarListFiles {
   std::optional<std::string> csv;
   std::optional<std::string> xlsx;
   std::optional<std::string> bvbs;
   std::vector<std::string> leftOut;
+  std::vector<std::string> tightBends;
 };
 
 // Builds the asked files from the run's records in their sorted order; the records
@@ -43,6 +45,9 @@ BarListFiles BuildBarListFiles(MorvikRun& run, const cad::ProgramExtras& extras)
 
 // The message naming the bars left out of the BVBS file.
 std::string LeftOutBarsMessage(const std::vector<std::string>& leftOut);
+
+// The warning naming the bars whose bends are tighter than the grade allows.
+std::string TightBendsMessage(const std::vector<std::string>& tightBends);
 
 // Hands the files over to the runner, which writes them with the drawing.
 void HandOverBarListFiles(BarListFiles files, cad::ProgramExtras& extras);

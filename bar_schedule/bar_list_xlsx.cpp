@@ -86,6 +86,10 @@ std::string BarListXlsx(const BarList& list) {
   worksheet_set_column(sheet, 0, 0, 12, nullptr);
   worksheet_set_column(sheet, 1, 8, 16, nullptr);
   worksheet_freeze_panes(sheet, 1, 0);
+  // The filter covers the headings and the bars only, so sorting through it leaves the
+  // totals below the empty line where they are.
+  Check(worksheet_autofilter(sheet, 0, 0, static_cast<lxw_row_t>(list.rows.size()), 8),
+        "cannot set the filter");
   Check(workbook_close(workbook), "cannot write the workbook");
 
   std::ifstream in(file, std::ios::binary);

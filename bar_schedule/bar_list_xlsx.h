@@ -1,5 +1,6 @@
 // The bar list as an XLSX workbook: one sheet named after the schedule's title, the
-// list's grid with numbers stored as numbers and shown with the schedule's decimals.
+// list's grid with numbers stored as numbers and shown with the schedule's decimals,
+// an autofilter over the headings and the bars (not the totals below them).
 #pragma once
 
 #include <stdexcept>

@@ -52,14 +52,7 @@ double ExitTangent(const Walked& w) {
   return EntryTangent(w) + (w.counterclockwise ? Sweep(*w.arc) : -Sweep(*w.arc));
 }
 
-// How far a bend lengthens each of its legs: to where the tangents meet, and for a
-// bend beyond a right angle to the tangent square to the leg.
-double Extension(double angle, double radius) {
-  const double a = std::fabs(angle);
-  return a <= 90 ? radius * std::tan(a / 2 * cad::kDegToRad) : radius;
-}
-
-BarShape Fault(const char* why) { return {{}, why}; }
+BarShape Fault(const char* why) { return {{}, {}, why}; }
 
 // The members in walking order, or the fault that stops the chain.
 std::variant<std::vector<Walked>, BarShape> Chain(const std::vector<Piece>& pieces) {
@@ -118,14 +111,9 @@ BarShape BarShapeFromMembers(const std::vector<BarShapeMember>& members) {
   if (walked.front().arc != nullptr || walked.back().arc != nullptr) {
     return Fault("端が曲げ（円弧）になっています");
   }
-  // Straight lengths, and each bend with its angle and radius.
-  struct Bend {
-    double angle = 0;
-    double radius = 0;
-  };
-  std::vector<double> straight{cad::PointDistance(walked[0].from.x, walked[0].from.y,
-                                                  walked[0].to.x, walked[0].to.y)};
-  std::vector<Bend> bends;
+  BarShape shape;
+  shape.straights.push_back(cad::PointDistance(walked[0].from.x, walked[0].from.y, walked[0].to.x,
+                                               walked[0].to.y));
   double heading = Direction(walked[0]);
   for (std::size_t i = 1; i < walked.size(); ++i) {
     const Walked& w = walked[i];
@@ -136,29 +124,21 @@ BarShape BarShapeFromMembers(const std::vector<BarShapeMember>& members) {
         return Fault("曲げ（円弧）が直線に接していません");
       }
       const double sweep = Sweep(*w.arc);
-      bends.push_back({w.counterclockwise ? sweep : -sweep, w.arc->radius});
+      shape.bends.push_back({w.counterclockwise ? sweep : -sweep, w.arc->radius});
       heading = Direction(next);
-      straight.push_back(cad::PointDistance(next.from.x, next.from.y, next.to.x, next.to.y));
+      shape.straights.push_back(cad::PointDistance(next.from.x, next.from.y, next.to.x, next.to.y));
       ++i;
       continue;
     }
     const double length = cad::PointDistance(w.from.x, w.from.y, w.to.x, w.to.y);
     const double turn = Normalized(Direction(w) - heading);
     if (std::fabs(turn) <= kBarTangentTolerance) {
-      straight.back() += length;  // one leg drawn in pieces
+      shape.straights.back() += length;  // one leg drawn in pieces
     } else {
-      bends.push_back({turn, 0});
-      straight.push_back(length);
+      shape.bends.push_back({turn, 0});
+      shape.straights.push_back(length);
     }
     heading = Direction(w);
-  }
-
-  BarShape shape;
-  for (std::size_t k = 0; k < straight.size(); ++k) {
-    double length = straight[k];
-    if (k > 0) length += Extension(bends[k - 1].angle, bends[k - 1].radius);
-    if (k < bends.size()) length += Extension(bends[k].angle, bends[k].radius);
-    shape.legs.push_back({length, k < bends.size() ? bends[k].angle : 0.0});
   }
   return shape;
 }

@@ -51,9 +51,9 @@ BarShape ReadBarShape(cad::Document& doc, cad::Position group, double scale) {
         break;
     }
   });
-  if (ring) return {{}, "円があり、直線と曲げで表せません"};
+  if (ring) return {{}, {}, "円があり、直線と曲げで表せません"};
   // The bar-bending tool measures no polyline, so none is part of a bar it made.
-  if (polyline) return {{}, "折れ線（ポリライン）があり、直線と曲げで表せません"};
+  if (polyline) return {{}, {}, "折れ線（ポリライン）があり、直線と曲げで表せません"};
   return BarShapeFromMembers(members);
 }
 

@@ -7,9 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "bar_schedule/bar_shape.h"
-
 namespace morvik {
+
+// One leg of the geometry block and the bend that follows it.
+struct BarLeg {
+  double length = 0;  // mm: the outside dimension of the leg
+  // Degrees after this leg, positive where the bar turns counterclockwise as seen in
+  // the drawing walking from the first leg, negative where it turns clockwise; 0 after
+  // the last leg.
+  double bend = 0;
+};
 
 struct BvbsHeader {
   std::string project;  // j

@@ -53,6 +53,9 @@ void RunDrawingSteps(MorvikRun& run) {
     if (!files.leftOut.empty()) {
       cad::msgBox(run.user, LeftOutBarsMessage(files.leftOut), cad::kOkOnly + cad::kSystemModal);
     }
+    if (!files.tightBends.empty()) {
+      cad::msgBox(run.user, TightBendsMessage(files.tightBends), cad::kOkOnly + cad::kSystemModal);
+    }
   }
 
   const cad::Point corner = PickPlacementPoint(run);

@@ -14,9 +14,9 @@ const cad::ProgramInfo kProgram{
     "dunmark",
     "Dunmark",
     {{kCsvOption,
-      "write the profile as a CSV file (UTF-8, header row): one row per crossing in profile "
-      "order with the distance from the CL and the elevation in metres (empty for a skipped "
-      "contour) and the x, y of the crossing",
+      "write the profile as a CSV file (UTF-8 with byte-order mark, header row, CRLF): one row "
+      "per crossing in profile order with the distance from the CL, the elevation (empty for "
+      "a skipped contour) and the drawing's x, y of the crossing, all in metres",
       true}}};
 
 void RunDunmark(cad::HostConnection host, cad::UserSide& user, cad::ProgramExtras& extras) {

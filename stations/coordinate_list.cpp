@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <numeric>
+#include <cmath>
 
 #include "common/drawing/units.h"
+#include "common/geometry/rotation.h"
+#include "common/text/utf8.h"
 #include "common/numbers/integer_conversion.h"
 
 namespace sokuten {
@@ -34,31 +36,52 @@ std::string Fixed(double v, int decimals) {
   return text;
 }
 
-std::string Metres(double units) { return Fixed(units / cad::kUnitsPerMetre, 3); }
-
 // Six decimals; a direction that rounds up to 360 is written as 0.
 std::string Degrees(double direction) {
   const std::string text = Fixed(direction, 6);
   return text == "360.000000" ? Fixed(0, 6) : text;
 }
 
+std::string TwoDigits(long long v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
 }  // namespace
+
+std::string MetresText(double units) { return Fixed(units / cad::kUnitsPerMetre, 3); }
+
+double Azimuth(double walkingDirection) { return cad::wrapDegrees(90 - walkingDirection); }
+
+std::string DegreesMinutesSeconds(double degrees) {
+  constexpr long long kTenthsInTurn = 360LL * 36000;
+  long long tenths = std::llround(degrees * 36000) % kTenthsInTurn;
+  if (tenths < 0) tenths += kTenthsInTurn;
+  const long long whole = tenths / 36000;
+  const long long minutes = tenths / 600 % 60;
+  const long long secondTenths = tenths % 600;
+  return std::to_string(whole) + "°" + TwoDigits(minutes) + "′" + TwoDigits(secondTenths / 10) +
+         "." + std::to_string(secondTenths % 10) + "″";
+}
 
 void CoordinateList::add(std::string label, double chainage, const StationPoint& point) {
   rows_.push_back({std::move(label), chainage, point});
 }
 
-std::string CoordinateList::csv() const {
-  std::vector<std::size_t> order(rows_.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-    return cad::roundHalfEven(rows_[a].chainage) < cad::roundHalfEven(rows_[b].chainage);
+std::vector<const CoordinateRow*> CoordinateList::walkingOrder() const {
+  std::vector<const CoordinateRow*> order;
+  order.reserve(rows_.size());
+  for (const CoordinateRow& row : rows_) order.push_back(&row);
+  std::stable_sort(order.begin(), order.end(), [](const CoordinateRow* a, const CoordinateRow* b) {
+    return cad::roundHalfEven(a->chainage) < cad::roundHalfEven(b->chainage);
   });
-  std::string out = std::string(kCoordinateListHeader) + kLineEnd;
-  for (std::size_t i : order) {
-    const CoordinateRow& row = rows_[i];
-    out += Field(row.label) + "," + Metres(row.chainage) + "," + Metres(row.point.x) + "," +
-           Metres(row.point.y) + "," + Degrees(WalkingDirection(row.point.normal)) + kLineEnd;
+  return order;
+}
+
+std::string CoordinateList::csv() const {
+  std::string out = std::string(cad::kUtf8ByteOrderMark) + kCoordinateListHeader + kLineEnd;
+  for (const CoordinateRow* row : walkingOrder()) {
+    const double azimuth = Azimuth(WalkingDirection(row->point.normal));
+    out += Field(row->label) + "," + MetresText(row->chainage) + "," + MetresText(row->point.y) +
+           "," + MetresText(row->point.x) + "," + Degrees(azimuth) + "," +
+           DegreesMinutesSeconds(azimuth) + kLineEnd;
   }
   return out;
 }

@@ -7,9 +7,11 @@
 
 namespace sokuten {
 
-cad::Alignment ExchangeAlignment(const Alignment& alignment, double startChainage) {
+cad::Alignment ExchangeAlignment(const Alignment& alignment, double startChainage,
+                                 const cad::AlignmentNaming& naming) {
   const std::vector<double> starts = ElementStartChainages(alignment, startChainage);
-  cad::AlignmentBuilder builder(kLandXmlAlignmentName, cad::kUnitsPerMetre);
+  cad::AlignmentBuilder builder(naming.name.empty() ? kLandXmlAlignmentName : naming.name,
+                                cad::kUnitsPerMetre);
   for (int i = 1; i <= alignment.count(); ++i) {
     const AlignmentElement& e = alignment[i];
     const double station = starts[static_cast<std::size_t>(i)] / cad::kUnitsPerMetre;
@@ -29,12 +31,15 @@ cad::Alignment ExchangeAlignment(const Alignment& alignment, double startChainag
         break;  // never in a picked alignment
     }
   }
-  return builder.build();
+  cad::Alignment exchanged = builder.build();
+  exchanged.description = naming.description;
+  exchanged.state = naming.state;
+  return exchanged;
 }
 
 std::string LandXmlFile(const Alignment& alignment, double startChainage,
-                        const cad::LandXmlStamp& stamp) {
-  return cad::writeLandXml({ExchangeAlignment(alignment, startChainage)}, stamp);
+                        const cad::LandXmlStamp& stamp, const cad::AlignmentNaming& naming) {
+  return cad::writeLandXml({ExchangeAlignment(alignment, startChainage, naming)}, stamp);
 }
 
 }  // namespace sokuten

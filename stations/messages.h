@@ -1,6 +1,8 @@
 // The texts 測点 shows in the prompt line and in message boxes.
 #pragma once
 
+#include <string>
+
 namespace sokuten {
 
 // Picking the alignment.
@@ -20,6 +22,10 @@ inline constexpr const char* kNoElements =
     "線形の要素が指示されていないため、何も作図せずに終了します";
 inline constexpr const char* kBadPaperScale =
     "画層または図面の縮尺が正しくないため、何も作図せずに終了します";
+inline constexpr const char* kPrefixNotForSimaHead = "測点文字の記入文字「";
+inline constexpr const char* kPrefixNotForSimaTail =
+    "」にはSIMAファイルに書けない文字（シフトJIS（CP932）にない文字、カンマ）があります。"
+    "直して下さい";
 inline constexpr const char* kTooManyStations =
     "測点の数が100万を超えるため作図できません。間隔を大きくして下さい";
 

@@ -34,6 +34,9 @@ struct RunSettings {
   MarkRow text, circle, tickBar;
   bool specialPoints = false;
   SpecialPointStyle style = SpecialPointStyle::kFlag;
+  // Texts that would read upside down are drawn half-turned (the program's option
+  // --upright-labels, not the dialog's).
+  bool uprightLabels = false;
 
   // S = N × I + P: the chainage of the alignment's start point.
   double startChainage() const { return startNumber * interval + plus; }

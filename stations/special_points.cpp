@@ -7,6 +7,7 @@
 #include "common/geometry/clothoid_series.h"
 #include "common/geometry/polar.h"
 #include "stations/mark_pens.h"
+#include "stations/mark_text.h"
 #include "stations/station_label.h"
 
 namespace sokuten {
@@ -123,24 +124,25 @@ void Collect(std::vector<SpecialPoint>& out, std::string& label, LabelPlace plac
   label.clear();
 }
 
-void DrawStationStyle(cad::Document& doc, const SpecialPoint& s, const MarkSizes& sizes) {
+void DrawStationStyle(cad::Document& doc, const SpecialPoint& s, const MarkSizes& sizes,
+                      bool upright) {
   MarkPen(doc);
   doc.addcircle(s.point.x, s.point.y, sizes.circleRadius);
   TextPen(doc);
-  doc.addscalabletext(s.label, cad::PolarX(s.point.x, s.point.normal, sizes.textOffset),
-                      cad::PolarY(s.point.y, s.point.normal, sizes.textOffset), s.point.normal,
-                      kOriginMiddleLeft);
+  AddMarkText(doc, upright, s.label, cad::PolarX(s.point.x, s.point.normal, sizes.textOffset),
+              cad::PolarY(s.point.y, s.point.normal, sizes.textOffset),
+              {s.point.normal, kOriginMiddleLeft});
 }
 
 void DrawFlagStyle(cad::Document& doc, const std::string& text, const SpecialPoint& s,
-                   const MarkSizes& sizes) {
+                   const MarkSizes& sizes, bool upright) {
   const double endX = cad::PolarX(s.point.x, s.point.normal, sizes.leader);
   const double endY = cad::PolarY(s.point.y, s.point.normal, sizes.leader);
   MarkPen(doc);
   doc.addline(s.point.x, s.point.y, endX, endY);
   TextPen(doc);
-  doc.addscalabletext(text, endX, endY, s.point.normal,
-                      s.place == LabelPlace::kEntry ? kOriginTopRight : kOriginBottomRight);
+  AddMarkText(doc, upright, text, endX, endY,
+              {s.point.normal, s.place == LabelPlace::kEntry ? kOriginTopRight : kOriginBottomRight});
 }
 
 }  // namespace
@@ -182,11 +184,11 @@ void SpecialPointPass(cad::Document& doc, const RunSettings& settings, const Ali
   for (const SpecialPoint& s : SpecialPoints(alignment, settings)) {
     std::string drawn = s.label;
     if (settings.style == SpecialPointStyle::kStation) {
-      DrawStationStyle(doc, s, sizes);
+      DrawStationStyle(doc, s, sizes, settings.uprightLabels);
     } else {
       if (s.place == LabelPlace::kMiddle) continue;
       drawn = FlagText(settings.prefix, s.chainage, settings.interval, s.label);
-      DrawFlagStyle(doc, drawn, s, sizes);
+      DrawFlagStyle(doc, drawn, s, sizes, settings.uprightLabels);
     }
     if (list != nullptr) list->add(std::move(drawn), s.chainage, s.point);
   }

@@ -4,6 +4,7 @@
 
 #include "common/geometry/polar.h"
 #include "stations/mark_pens.h"
+#include "stations/mark_text.h"
 #include "stations/station_label.h"
 #include "stations/station_point.h"
 
@@ -26,9 +27,9 @@ bool MarkStation(cad::Document& doc, const RunSettings& settings, const MarkSize
   }
   if (RowMarks(settings.text, c)) {
     TextPen(doc);
-    doc.addscalabletext(StationLabel(settings.prefix, c, settings.interval),
-                        cad::PolarX(p.x, p.normal, sizes.textOffset),
-                        cad::PolarY(p.y, p.normal, sizes.textOffset), p.normal, kOriginMiddleLeft);
+    AddMarkText(doc, settings.uprightLabels, StationLabel(settings.prefix, c, settings.interval),
+                cad::PolarX(p.x, p.normal, sizes.textOffset),
+                cad::PolarY(p.y, p.normal, sizes.textOffset), {p.normal, kOriginMiddleLeft});
     marked = true;
   }
   if (RowMarks(settings.tickBar, c)) {

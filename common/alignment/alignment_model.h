@@ -46,6 +46,8 @@ using AlignmentElement = std::variant<AlignmentLine, AlignmentCurve, AlignmentSp
 
 struct Alignment {
   std::string name;
+  std::string description;  // LandXML's desc; empty: none
+  std::string state;        // LandXML's state ("proposed", "existing", ...); empty: none
   double staStart = 0;
   std::vector<AlignmentElement> elements;
 };

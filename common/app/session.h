@@ -15,11 +15,13 @@
 namespace cad {
 
 // An option of one program beyond the shared command line: a value the program reads
-// (a grade, say) or a file it writes beside the drawing (a coordinate list, a bar list).
+// (a grade, say), a file it writes beside the drawing (a coordinate list, a bar list),
+// or a switch.
 struct ProgramOption {
   std::string name;  // with its dashes, e.g. "--csv"
   std::string help;
   bool outputFile = false;
+  bool flag = false;  // a switch that takes no value; given() tells whether it was set
 };
 
 struct ProgramInfo {

@@ -6,6 +6,10 @@
 
 namespace cad {
 
+// The byte-order mark that starts a UTF-8 file a spreadsheet should read as UTF-8
+// (without it, one on a Japanese desktop takes the file for CP932).
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // The length in bytes of the well-formed UTF-8 character that starts at `at`, or 0
 // when the bytes there are not one (a stray continuation byte, a cut or overlong
 // sequence, a surrogate, a value above U+10FFFF).

@@ -58,7 +58,7 @@ TEST(AlignmentImport, TheExampleRoadIsDrawnAsLinesArcsAndClothoidGroupsThatJoin)
   ASSERT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error << run.transcript;
   EXPECT_EQ("", run.transcript);
   const auto& top = d.topLevel();
-  ASSERT_EQ(7u, top.size());
+  ASSERT_EQ(7u + 1u, top.size());  // the elements, then the name record
   EXPECT_TRUE(std::holds_alternative<cad::Line>(d.at(top[0]).shape));
   EXPECT_TRUE(std::holds_alternative<cad::Group>(d.at(top[1]).shape));
   EXPECT_TRUE(std::holds_alternative<cad::Arc>(d.at(top[2]).shape));
@@ -76,6 +76,40 @@ TEST(AlignmentImport, TheExampleRoadIsDrawnAsLinesArcsAndClothoidGroupsThatJoin)
     const auto [b1, b2] = Ends(d, d.at(top[i + 1]));
     const double gap = std::min({Distance(a1, b1), Distance(a1, b2), Distance(a2, b1), Distance(a2, b2)});
     EXPECT_LT(gap, 0.01) << "between elements " << i + 1 << " and " << i + 2;
+  }
+}
+
+// After the elements, the name of each alignment at its start point: a group of one
+// fixed text with the name, desc and state (empty when the file gives none).
+TEST(AlignmentImport, TheNameDescAndStateStandAtTheStartOfEachAlignment) {
+  const struct {
+    std::filesystem::path file;
+    std::vector<std::string> attributes;  // 線形名, 線形説明, 線形状態
+  } kFiles[] = {
+      {kRoad, {"本線", "", ""}},
+      {std::filesystem::path(SUITE_SOURCE_DIR) / "tests/stations/landxml/ramp.xml",
+       {"ランプ", "Aランプ（計画）", "proposed"}},
+  };
+  for (const auto& f : kFiles) {
+    SCOPED_TRACE(f.file.string());
+    cad::Drawing d;
+    ASSERT_EQ(cad::kExitOk, Import(d, f.file.string()).outcome.status);
+    const cad::Entity& record = d.at(d.topLevel().back());
+    const auto& group = std::get<cad::Group>(record.shape);
+    ASSERT_EQ(1u, group.members.size());
+    const auto& text = std::get<cad::FixedText>(d.at(group.members[0]).shape);
+    EXPECT_EQ(f.attributes[0], text.text);
+    EXPECT_EQ(0, text.angle);
+    EXPECT_EQ(2, text.origin);  // bottom-right: the name ends at the start
+    std::vector<std::string> attributes;
+    for (const auto& a : group.attributes) attributes.push_back(a.name + "=" + std::get<std::string>(a.value));
+    EXPECT_EQ((std::vector<std::string>{"線形名=" + f.attributes[0], "線形説明=" + f.attributes[1],
+                                        "線形状態=" + f.attributes[2]}),
+              attributes);
+    // The first element's end where the walk starts (a clothoid walked towards its
+    // origin starts at its far end).
+    const auto [a, b] = Ends(d, d.at(d.topLevel()[0]));
+    EXPECT_LT(std::min(Distance(a, text.at), Distance(b, text.at)), 0.01);
   }
 }
 

@@ -54,13 +54,14 @@ TEST(BarList, RowsAndTotalsAreTheSchedules) {
   EXPECT_EQ(5, list.grandJoints);
 }
 
-TEST(BarListCsv, Utf8WithByteOrderMarkOneLinePerBarThenTheTotals) {
+TEST(BarListCsv, Utf8WithByteOrderMarkOneLinePerBarThenTheTotalsAfterAnEmptyLine) {
   EXPECT_EQ(
       "\xEF\xBB\xBF"
       "種別,径,長さ(mm),本数,単位質量(kg/m),一本当り質量(kg),質量(kg),圧接箇所数,摘要\r\n"
       "S1,D13,2500,12,0.995,2.49,30,,\r\n"
       "S2,D13,1800,8,0.995,1.79,14,,平均長\r\n"
       "B1,D25,8000,5,3.98,31.84,159,5,\r\n"
+      "\r\n"
       "合計,D25,,,,,159,5,\r\n"
       "合計,D13,,,,,44,,\r\n"
       "総質量,,,,,,203,5,\r\n",
@@ -76,7 +77,8 @@ TEST(BarListCsv, TheOlderWordingAndQuotedMarks) {
 }
 
 // Runs Debian's python3 with openpyxl on the workbook and returns what it printed:
-// the sheet's title, then per row each cell as value or value:number format.
+// the sheet's title and the range of its autofilter, then per row each cell as value
+// or value:number format.
 std::string ReadWithOpenpyxl(const std::string& bytes) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("bar_list_test_" + std::to_string(::getpid()) + ".xlsx");
@@ -88,7 +90,7 @@ std::string ReadWithOpenpyxl(const std::string& bytes) {
       "/usr/bin/python3 -c '"
       "import sys, openpyxl\n"
       "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
-      "print(ws.title)\n"
+      "print(ws.title, ws.auto_filter.ref)\n"
       "for row in ws.iter_rows():\n"
       "    print(\"|\".join(\"\" if c.value is None else "
       "(repr(c.value) + \":\" + c.number_format if isinstance(c.value, (int, float)) "
@@ -105,13 +107,16 @@ std::string ReadWithOpenpyxl(const std::string& bytes) {
   return output;
 }
 
+// The list to sort and filter is the headings and the bars (the filter's range, a
+// block of its own); the totals stand below it after an empty row.
 TEST(BarListXlsx, OpenpyxlReadsNumbersAsNumbersWithTheSchedulesDecimals) {
   EXPECT_EQ(
-      "鉄筋質量表\n"
+      "鉄筋質量表 A1:I4\n"
       "種別|径|長さ(mm)|本数|単位質量(kg/m)|一本当り質量(kg)|質量(kg)|圧接箇所数|摘要\n"
       "S1|D13|2500:0|12:0|0.995:0.000|2.49:0.00|30:0||\n"
       "S2|D13|1800:0|8:0|0.995:0.000|1.79:0.00|14:0||平均長\n"
       "B1|D25|8000:0|5:0|3.98:0.00|31.84:0.00|159:0|5:0|\n"
+      "||||||||\n"
       "合計|D25|||||159:0|5:0|\n"
       "合計|D13|||||44:0||\n"
       "総質量||||||203:0|5:0|\n",

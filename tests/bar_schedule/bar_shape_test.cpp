@@ -1,4 +1,4 @@
-// Legs and bends from a bar's centre-line members: the shapes that can be written and
+// Straights and bends from a bar's centre-line members: the shapes that can be written and
 // the faults of those that cannot.
 #include "bar_schedule/bar_shape.h"
 
@@ -14,65 +14,68 @@ cad::Arc A(double cx, double cy, double r, double start, double end) {
   return {{cx, cy}, r, start, end};
 }
 
-void ExpectLegs(const std::vector<BarLeg>& expected, const BarShape& shape) {
+void ExpectShape(const std::vector<double>& straights, const std::vector<BarBend>& bends,
+                 const BarShape& shape) {
   ASSERT_EQ("", shape.fault);
-  ASSERT_EQ(expected.size(), shape.legs.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
+  ASSERT_EQ(straights.size(), shape.straights.size());
+  ASSERT_EQ(bends.size(), shape.bends.size());
+  for (std::size_t i = 0; i < straights.size(); ++i) {
     // The arcs' end points come from the truncated pi of the polar offsets.
-    EXPECT_NEAR(expected[i].length, shape.legs[i].length, 1e-6) << "leg " << i;
-    EXPECT_NEAR(expected[i].bend, shape.legs[i].bend, 1e-9) << "leg " << i;
+    EXPECT_NEAR(straights[i], shape.straights[i], 1e-6) << "straight " << i;
+  }
+  for (std::size_t i = 0; i < bends.size(); ++i) {
+    EXPECT_NEAR(bends[i].angle, shape.bends[i].angle, 1e-9) << "bend " << i;
+    EXPECT_EQ(bends[i].radius, shape.bends[i].radius) << "bend " << i;
   }
 }
 
-// The U bar of the bar-bending example: two quarter bends of radius 140 between legs
-// of 860, 1720 and 860 give 1000, 2000 and 1000 to the corner points.
+// The U bar of the bar-bending example: two quarter bends of radius 140 between
+// straights of 860, 1720 and 860.
 const std::vector<BarShapeMember> kUBar = {L(0, 1000, 0, 140), A(140, 140, 140, 180, 270),
                                            L(140, 0, 1860, 0), A(1860, 140, 140, 270, 0),
                                            L(2000, 140, 2000, 1000)};
 
-TEST(BarShape, StraightBarIsOneLegWithoutBend) {
-  ExpectLegs({{4000, 0}}, BarShapeFromMembers({L(0, 0, 4000, 0)}));
+TEST(BarShape, StraightBarIsOneStraightWithoutBend) {
+  ExpectShape({4000}, {}, BarShapeFromMembers({L(0, 0, 4000, 0)}));
 }
 
 TEST(BarShape, UBarWalkedFromItsFirstMemberTurnsCounterclockwise) {
-  ExpectLegs({{1000, 90}, {2000, 90}, {1000, 0}}, BarShapeFromMembers(kUBar));
+  ExpectShape({860, 1720, 860}, {{90, 140}, {90, 140}}, BarShapeFromMembers(kUBar));
 }
 
 TEST(BarShape, TheWalkStartsAtTheFreeEndOfTheEarliestMember) {
   std::vector<BarShapeMember> members(kUBar.rbegin(), kUBar.rend());
-  ExpectLegs({{1000, -90}, {2000, -90}, {1000, 0}}, BarShapeFromMembers(members));
+  ExpectShape({860, 1720, 860}, {{-90, 140}, {-90, 140}}, BarShapeFromMembers(members));
   // Members out of order still chain; the first listed line starts the walk.
-  ExpectLegs({{1000, 90}, {2000, 90}, {1000, 0}},
-             BarShapeFromMembers({kUBar[0], kUBar[2], kUBar[4], kUBar[1], kUBar[3]}));
+  ExpectShape({860, 1720, 860}, {{90, 140}, {90, 140}},
+              BarShapeFromMembers({kUBar[0], kUBar[2], kUBar[4], kUBar[1], kUBar[3]}));
 }
 
 TEST(BarShape, LinesMeetingAtAnAngleAreABendOfRadiusZero) {
-  ExpectLegs({{1200, 90}, {600, 0}},
-             BarShapeFromMembers({L(3000, -600, 4200, -600), L(4200, -600, 4200, 0)}));
-  ExpectLegs({{1000, 135}, {500, 0}},
-             BarShapeFromMembers({L(0, 0, 1000, 0), L(1000, 0, 1000 - 500 / std::sqrt(2.0),
-                                                                 500 / std::sqrt(2.0))}));
+  ExpectShape({1200, 600}, {{90, 0}},
+              BarShapeFromMembers({L(3000, -600, 4200, -600), L(4200, -600, 4200, 0)}));
+  ExpectShape({1000, 500}, {{135, 0}},
+              BarShapeFromMembers({L(0, 0, 1000, 0), L(1000, 0, 1000 - 500 / std::sqrt(2.0),
+                                                                  500 / std::sqrt(2.0))}));
 }
 
-TEST(BarShape, LinesInOneDirectionAreOneLeg) {
-  ExpectLegs({{3000, 0}}, BarShapeFromMembers({L(0, 0, 1000, 0), L(1000, 0, 3000, 0)}));
+TEST(BarShape, LinesInOneDirectionAreOneStraight) {
+  ExpectShape({3000}, {}, BarShapeFromMembers({L(0, 0, 1000, 0), L(1000, 0, 3000, 0)}));
 }
 
-// Up to a right angle a leg runs to the tangents' meeting point (r tan(θ/2)); beyond
-// it to the tangent square to the leg (r).
-TEST(BarShape, BendsLengthenTheirLegsByTheTangentOrTheRadius) {
+// A 45° bend and a 180° hook of radius 200: the straights end at the tangent points.
+TEST(BarShape, ArcsAreBendsOfTheirSweepAndRadius) {
   const double r = 200;
-  const double t = r * std::tan(22.5 * 3.14159265358979 / 180);
   const double s = std::sqrt(0.5);
   // 45°: from (1000, 0) about (1000, 200) to (1000 + 200 s, 200 - 200 s).
-  ExpectLegs({{1000 + t, 45}, {500 + t, 0}},
-             BarShapeFromMembers({L(0, 0, 1000, 0), A(1000, 200, r, 270, 315),
-                                  L(1000 + r * s, r - r * s, 1000 + r * s + 500 * s,
-                                    r - r * s + 500 * s)}));
+  ExpectShape({1000, 500}, {{45, r}},
+              BarShapeFromMembers({L(0, 0, 1000, 0), A(1000, 200, r, 270, 315),
+                                   L(1000 + r * s, r - r * s, 1000 + r * s + 500 * s,
+                                     r - r * s + 500 * s)}));
   // 180° hook: back along a parallel leg.
-  ExpectLegs({{1000 + r, 180}, {300 + r, 0}},
-             BarShapeFromMembers({L(0, 0, 1000, 0), A(1000, 200, r, 270, 90),
-                                  L(1000, 400, 700, 400)}));
+  ExpectShape({1000, 300}, {{180, r}},
+              BarShapeFromMembers({L(0, 0, 1000, 0), A(1000, 200, r, 270, 90),
+                                   L(1000, 400, 700, 400)}));
 }
 
 TEST(BarShape, ShapesThatAreNoLegsAndBendsAreRefusedWithTheReason) {
@@ -104,7 +107,7 @@ TEST(BarShape, ShapesThatAreNoLegsAndBendsAreRefusedWithTheReason) {
   for (const Case& c : cases) {
     const BarShape shape = BarShapeFromMembers(c.members);
     EXPECT_EQ(c.fault, shape.fault) << c.name;
-    EXPECT_TRUE(shape.legs.empty()) << c.name;
+    EXPECT_TRUE(shape.straights.empty()) << c.name;
   }
 }
 

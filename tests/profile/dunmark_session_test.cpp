@@ -222,10 +222,11 @@ TEST(DunmarkSession, TheCsvOptionGetsTheProfileWhenAsked) {
   ASSERT_EQ(cad::kExitOk, r.run.outcome.status) << r.run.outcome.error;
   ASSERT_EQ(1u, extras.outputs().count(kCsvOption));
   EXPECT_EQ(
-      "CLからの距離(m),標高(m),X,Y\r\n"
-      "0.010,104.000,65.000,0.000\r\n"
-      "0.000,,55.000,0.000\r\n"
-      "-0.045,100.000,10.000,0.000\r\n",
+      "\xEF\xBB\xBF"
+      "CLからの距離(m),標高(m),図面x(m),図面y(m)\r\n"
+      "0.010,104.000,0.065,0.000\r\n"
+      "0.000,,0.055,0.000\r\n"
+      "-0.045,100.000,0.010,0.000\r\n",
       extras.outputs().at(kCsvOption));
 }
 
@@ -251,8 +252,9 @@ TEST(DunmarkExample, TheExampleSessionDrawsTheProfileAndItsCsv) {
   EXPECT_NEAR(28732.420, chain[6].x, 1e-3);
 
   const std::string csv = extras.outputs().at(kCsvOption);
+  EXPECT_EQ(0u, csv.find("\xEF\xBB\xBF" "CLからの距離(m),")) << csv;
   EXPECT_EQ(8, std::count(csv.begin(), csv.end(), '\n')) << csv;
-  EXPECT_TRUE(Contains(csv, "\r\n0.000,106.000,100004.169,52500.116\r\n")) << csv;
+  EXPECT_TRUE(Contains(csv, "\r\n0.000,106.000,100.004,52.500\r\n")) << csv;
 }
 
 }  // namespace

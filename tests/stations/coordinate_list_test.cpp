@@ -1,4 +1,5 @@
-// The coordinate list: header, rows in walking order, metres and degrees, quoting.
+// The coordinate list: byte-order mark and header, rows in walking order, surveyors'
+// axes (X north, Y east, azimuth clockwise from north), metres and degrees, quoting.
 #include "stations/coordinate_list.h"
 
 #include <gtest/gtest.h>
@@ -17,27 +18,42 @@ TEST(CoordinateList, RowsInWalkingOrderStationsBeforeSpecialPointsAtOneChainage)
   list.add("BC.1", 20000.0000001, {21000, 2000, 90});
   list.add("SP.1", 30000, {31000.25, -2000.6, 135});
   EXPECT_EQ(
-      "測点,追加距離(m),x(m),y(m),方向角(度)\r\n"
-      "NO.0,0.000,1.000,2.000,0.000000\r\n"
-      "BP.,0.000,1.000,2.000,0.000000\r\n"
-      "NO.1,20.000,21.000,2.000,0.000000\r\n"
-      "BC.1,20.000,21.000,2.000,0.000000\r\n"
-      "SP.1,30.000,31.000,-2.001,45.000000\r\n"
-      "NO.2,40.000,41.000,2.000,90.000000\r\n",
+      "\xEF\xBB\xBF測点,追加距離(m),X(m),Y(m),方向角(度),方向角(度分秒)\r\n"
+      "NO.0,0.000,2.000,1.000,90.000000,90°00′00.0″\r\n"
+      "BP.,0.000,2.000,1.000,90.000000,90°00′00.0″\r\n"
+      "NO.1,20.000,2.000,21.000,90.000000,90°00′00.0″\r\n"
+      "BC.1,20.000,2.000,21.000,90.000000,90°00′00.0″\r\n"
+      "SP.1,30.000,-2.001,31.000,45.000000,45°00′00.0″\r\n"
+      "NO.2,40.000,2.000,41.000,0.000000,0°00′00.0″\r\n",
       list.csv());
 }
 
-TEST(CoordinateList, DirectionsInZeroTo360AndLabelsQuotedWhenNeeded) {
+TEST(CoordinateList, AzimuthsInZeroTo360AndLabelsQuotedWhenNeeded) {
   CoordinateList list;
-  list.add("NO,1", 0, {0, 0, 89.9999999});     // walking direction 359.9999999
-  list.add("\"A\" 1", 1, {0, 0, 90 - 720.5});  // -720.5 → 359.5
-  list.add("NO.2", 2, {-0.0001, 0, 0});        // walking direction -90 → 270
+  list.add("NO,1", 0, {0, 0, 180.0000001});    // walking north, a hair west: azimuth 359.9999999
+  list.add("\"A\" 1", 1, {0, 0, 90 - 720.5});  // walking -720.5 = 359.5: azimuth 90.5
+  list.add("NO.2", 2, {-0.0001, 0, 0});        // walking south (-90): azimuth 180
+  list.add("NO.3", 3, {0, 0, -45});            // walking -135 (south-west): azimuth 225
   EXPECT_EQ(
-      "測点,追加距離(m),x(m),y(m),方向角(度)\r\n"
-      "\"NO,1\",0.000,0.000,0.000,0.000000\r\n"
-      "\"\"\"A\"\" 1\",0.001,0.000,0.000,359.500000\r\n"
-      "NO.2,0.002,0.000,0.000,270.000000\r\n",
+      "\xEF\xBB\xBF測点,追加距離(m),X(m),Y(m),方向角(度),方向角(度分秒)\r\n"
+      "\"NO,1\",0.000,0.000,0.000,0.000000,0°00′00.0″\r\n"
+      "\"\"\"A\"\" 1\",0.001,0.000,0.000,90.500000,90°30′00.0″\r\n"
+      "NO.2,0.002,0.000,0.000,180.000000,180°00′00.0″\r\n"
+      "NO.3,0.003,0.000,0.000,225.000000,225°00′00.0″\r\n",
       list.csv());
+}
+
+// Degrees, minutes and seconds to a tenth, carried whole: 59.97″ is a whole minute.
+TEST(CoordinateList, DegreesMinutesSecondsCarryTheRoundedSeconds) {
+  const struct {
+    double degrees;
+    const char* text;
+  } kCases[] = {
+      {194.1546, "194°09′16.6″"},        {0, "0°00′00.0″"},
+      {359.99999, "0°00′00.0″"},         {12.999991667, "13°00′00.0″"},
+      {70.00001, "70°00′00.0″"},         {0.5125, "0°30′45.0″"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(c.text, DegreesMinutesSeconds(c.degrees)) << c.degrees;
 }
 
 }  // namespace

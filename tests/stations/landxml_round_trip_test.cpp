@@ -1,6 +1,7 @@
 // The round trip of an alignment from a design program: its LandXML drawn by
 // alignment_import, marked by 測点 from the file's start station and written out again
-// gives back the same elements, lengths, chainages and coordinates (to 1 mm).
+// gives back the same name, desc and state, elements, lengths, chainages and
+// coordinates (to 1 mm).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 
 #include "alignment_import/alignment_import_program.h"
 #include "common/files/landxml/landxml_alignment.h"
+#include "common/records/alignment_name.h"
 #include "stations/sokuten_program.h"
 #include "tests/support/saved_drawing.h"
 #include "tests/support/scripted_session.h"
@@ -30,11 +32,24 @@ cad::Drawing Imported(const std::filesystem::path& file) {
   return d;
 }
 
+// The drawn elements in drawing order: every top-level entity but the name record.
+std::vector<cad::Handle> Elements(const cad::Drawing& d) {
+  std::vector<cad::Handle> elements;
+  for (cad::Handle h : d.topLevel()) {
+    const auto* group = std::get_if<cad::Group>(&d.at(h).shape);
+    if (group == nullptr || group->attributes.empty() ||
+        group->attributes[0].name != cad::kAlignmentAttrName) {
+      elements.push_back(h);
+    }
+  }
+  return elements;
+}
+
 // Every drawn element picked in drawing order (the file's walking order), the start
 // station typed, the special points on, 実行; returns the LandXML written.
 std::string MarkedAndExported(cad::Drawing& d, const std::string& number, const std::string& plus) {
   std::string script;
-  const std::vector<cad::Handle> elements = d.topLevel();
+  const std::vector<cad::Handle> elements = Elements(d);
   for (std::size_t i = 0; i < elements.size(); ++i) {
     script += "touch #" + std::to_string(elements[i]) + "\nyes\n" +
               (i + 1 == elements.size() ? "no\n" : "yes\n");
@@ -118,6 +133,10 @@ TEST(LandXmlRoundTrip, ImportedMarkedAndExportedGivesTheSameAlignment) {
 
     const cad::Alignment& want = given.alignments[0];
     const cad::Alignment& got = back.alignments[0];
+    // The name, desc and state travel through the drawing's alignment name record.
+    EXPECT_EQ(want.name, got.name);
+    EXPECT_EQ(want.description, got.description);
+    EXPECT_EQ(want.state, got.state);
     EXPECT_NEAR(want.staStart, got.staStart, kMm);
     EXPECT_NEAR(cad::alignmentLength(want), cad::alignmentLength(got), kMm);
     ASSERT_EQ(want.elements.size(), got.elements.size());

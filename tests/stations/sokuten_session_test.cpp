@@ -202,14 +202,16 @@ TEST(SokutenExample, StationTypeWithTheCoordinateList) {
   std::vector<std::string> rows;
   for (std::string row; std::getline(csv, row);) rows.push_back(row);
   ASSERT_EQ(1u + 34u + 8u, rows.size());
-  EXPECT_EQ("測点,追加距離(m),x(m),y(m),方向角(度)\r", rows[0]);
-  EXPECT_EQ("NO.0,0.000,0.000,0.000,0.000000\r", rows[1]);
-  EXPECT_EQ("NO.0+10.000,10.000,10.000,0.000,0.000000\r", rows[2]);
-  EXPECT_EQ("NO.2+10.000,50.000,50.000,0.000,0.000000\r", rows[6]);
-  EXPECT_EQ("KA1-1,50.000,50.000,0.000,0.000000\r", rows[7]);
-  // KE1-1 at the clothoid's end: L = 20 m, τ = 0.125 rad = 7.161972°.
-  EXPECT_EQ("KE1-1,70.000,69.969,0.832,7.161972\r", rows[10]);
-  EXPECT_EQ("EP.,334.005,249.478,172.263,20.000000\r", rows.back());
+  // The alignment starts at the drawing's origin heading east (+x): X north, Y east,
+  // azimuths clockwise from north.
+  EXPECT_EQ("\xEF\xBB\xBF測点,追加距離(m),X(m),Y(m),方向角(度),方向角(度分秒)\r", rows[0]);
+  EXPECT_EQ("NO.0,0.000,0.000,0.000,90.000000,90°00′00.0″\r", rows[1]);
+  EXPECT_EQ("NO.0+10.000,10.000,0.000,10.000,90.000000,90°00′00.0″\r", rows[2]);
+  EXPECT_EQ("NO.2+10.000,50.000,0.000,50.000,90.000000,90°00′00.0″\r", rows[6]);
+  EXPECT_EQ("KA1-1,50.000,0.000,50.000,90.000000,90°00′00.0″\r", rows[7]);
+  // KE1-1 at the clothoid's end: L = 20 m, τ = 0.125 rad = 7.161972° to the left of east.
+  EXPECT_EQ("KE1-1,70.000,0.832,69.969,82.838028,82°50′16.9″\r", rows[10]);
+  EXPECT_EQ("EP.,334.005,172.263,249.478,70.000000,70°00′00.0″\r", rows.back());
 }
 
 // The flag-type example: from NO.0+12.500, the rows as they come, flags without SP.

@@ -114,6 +114,8 @@ class AlignmentReader {
   Alignment read(const pugi::xml_node& node, std::vector<std::string>& problems) {
     Alignment alignment;
     alignment.name = node.attribute("name").value();
+    alignment.description = node.attribute("desc").value();
+    alignment.state = node.attribute("state").value();
     const std::string where = "Alignment「" + alignment.name + "」";
     try {
       alignment.staStart = length(node, "staStart", 0);
@@ -308,6 +310,8 @@ std::string writeLandXml(const std::vector<Alignment>& alignments, const LandXml
     node.append_attribute("name") = alignment.name.c_str();
     node.append_attribute("length") = Number(alignmentLength(alignment)).c_str();
     node.append_attribute("staStart") = Number(alignment.staStart).c_str();
+    if (!alignment.description.empty()) node.append_attribute("desc") = alignment.description.c_str();
+    if (!alignment.state.empty()) node.append_attribute("state") = alignment.state.c_str();
     pugi::xml_node geometry = node.append_child("CoordGeom");
     for (const AlignmentElement& element : alignment.elements) AddElement(geometry, element);
   }

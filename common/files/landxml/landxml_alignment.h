@@ -24,7 +24,8 @@ struct LandXmlStamp {
 LandXmlStamp landXmlStampNow();
 
 // The whole file: <LandXML version="1.2"> with metric units and the alignments, each
-// with its name, length and start station, each element with its own start station.
+// with its name, length and start station (and its desc and state when it has them),
+// each element with its own start station.
 // Numbers are written with 6 decimals, infinite radii as "INF".
 std::string writeLandXml(const std::vector<Alignment>& alignments, const LandXmlStamp& stamp);
 

@@ -20,7 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const ProgramInfo kInfo{"tester", "テスト", {{"--list", "a list of the point", true},
-                                               {"--label", "a text for the list", false}}};
+                                               {"--label", "a text for the list", false},
+                                               {"--no-label", "the list without a label", false, true}}};
 
 // Asks for a point and draws a line to it from the origin, labelled with the host version.
 void DrawToPoint(ProgramContext& context) {
@@ -29,8 +30,9 @@ void DrawToPoint(ProgramContext& context) {
   const Point p = pickPoint(host.doc);
   host.doc.addline(0, 0, p.x, p.y);
   host.doc.addfixedtext(host.app.getversion(), p.x, p.y, 0, 0);
-  context.extras.setOutput("--list", context.extras.value("--label").value_or("point") + "," +
-                                         std::to_string(p.x) + "\n");
+  const std::string label =
+      context.extras.given("--no-label") ? "" : context.extras.value("--label").value_or("point");
+  context.extras.setOutput("--list", label + "," + std::to_string(p.x) + "\n");
 }
 
 class ProgramRunnerTest : public ::testing::Test {
@@ -225,6 +227,19 @@ TEST_F(ProgramRunnerTest, WritesTheProgramsOwnOutputsWithTheDrawing) {
       << errors_;
   EXPECT_EQ("終点,30.000000\n", read("list.csv"));
   EXPECT_TRUE(exists("out.json"));
+}
+
+// A switch takes no value: given anywhere it is set, and a word after it is no value of
+// its own but a stray argument.
+TEST_F(ProgramRunnerTest, AProgramsSwitchTakesNoValue) {
+  write("s.session", "point 30,40\n");
+  ASSERT_EQ(kExitOk, run({"--drawing", path("in.json"), "--no-label", "--script", path("s.session"),
+                          "--list", path("list.csv")}))
+      << errors_;
+  EXPECT_EQ(",30.000000\n", read("list.csv"));
+  EXPECT_EQ(kExitUsage, run({"--drawing", path("in.json"), "--no-label", "yes", "--script",
+                             path("s.session"), "--list", path("list2.csv")}));
+  EXPECT_FALSE(exists("list2.csv"));
 }
 
 // One output that cannot be written leaves every other output unwritten and old files

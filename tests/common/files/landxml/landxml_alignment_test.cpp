@@ -57,6 +57,28 @@ TEST(LandXmlWriting, ElementsInNorthingEastingOrderWithStationsAndInfiniteRadii)
       << text;
 }
 
+// desc and state are written only when the alignment has them, valid against the
+// schema's states, and read back; a state the schema does not know is invalid.
+TEST(LandXmlWriting, DescAndStateWhenTheAlignmentHasThem) {
+  Alignment plain = SymmetricCurve();
+  EXPECT_EQ(std::string::npos, writeLandXml({plain}, kStamp).find(" desc="));
+  EXPECT_EQ(std::string::npos, writeLandXml({plain}, kStamp).find(" state="));
+  Alignment described = SymmetricCurve();
+  described.description = "本線 <計画> & 1";
+  described.state = "existing";
+  const std::string text = writeLandXml({described}, kStamp);
+  EXPECT_NE(std::string::npos, text.find("staStart=\"1000.000000\" desc=\"本線 &lt;計画> &amp; 1\" "
+                                         "state=\"existing\">"))
+      << text;
+  EXPECT_EQ(0, Xmllint(text)) << text;
+  const LandXmlReading read = readLandXml(text);
+  ASSERT_EQ(1u, read.alignments.size());
+  EXPECT_EQ(described.description, read.alignments[0].description);
+  EXPECT_EQ("existing", read.alignments[0].state);
+  described.state = "planned";
+  EXPECT_NE(0, Xmllint(writeLandXml({described}, kStamp)));
+}
+
 TEST(LandXmlReading, WhatIsWrittenIsReadBackElementForElement) {
   const Alignment written = SymmetricCurve();
   const LandXmlReading read = readLandXml(writeLandXml({written}, kStamp));
