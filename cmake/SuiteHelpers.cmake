@@ -26,6 +26,15 @@ function(suite_add_program name dir)
   target_link_libraries(${name}_lib PUBLIC suite_app PRIVATE suite_options)
   add_executable(${name} ${dir}/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_lib suite_options)
+  # The window module, loaded for --window, finds the shared layer in the program.
+  if(TARGET suite_window_module)
+    set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
+    set(whole)
+    foreach(library IN LISTS SUITE_WINDOW_LAYER)
+      list(APPEND whole $<TARGET_FILE:${library}>)
+    endforeach()
+    target_link_options(${name} PRIVATE LINKER:--whole-archive ${whole} LINKER:--no-whole-archive)
+  endif()
 endfunction()
 
 # suite_add_test(NAME DIR LIBS...): one GoogleTest executable of every .cpp in DIR.

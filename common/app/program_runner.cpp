@@ -14,6 +14,7 @@
 
 #include "common/app/file_options.h"
 #include "common/app/run_files.h"
+#include "common/app/window_loader.h"
 #include "common/files/drawing_file.h"
 #include "common/files/output_batch.h"
 #include "common/files/svg/svg_picture.h"
@@ -22,7 +23,6 @@
 #include "common/user/session_script.h"
 #include "common/user/transcript.h"
 #include "common/user/transcript_replay.h"
-#include "common/window/window_front_end.h"
 
 namespace cad {
 
@@ -173,7 +173,7 @@ int runUnguarded(const ProgramInfo& info, const ProgramBody& body, int argc,
   std::unique_ptr<WindowFrontEnd> window;
   if (o.window) {
     std::string why;
-    window = openWindowFrontEnd(
+    window = loadWindowFrontEnd(
         {info.name, o.drawing, o.out, drawing ? &*drawing : nullptr, &transcript}, why);
     if (!window) {
       report(info, "--window: " + why);
