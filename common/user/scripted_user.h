@@ -41,6 +41,8 @@ class ScriptedUser : public UserSide {
   // A script stops with the reason; a person is told and asked again.
   void refuse(const AnswerSource& source, const std::string& why) override;
   void note(const std::string& text) override;
+  // The host that snaps a script's `point X,Y snap KIND`.
+  void showHost(HostView* host) override { host_ = host; }
 
   void formShown(const Form& form) override;
   void formHidden(const Form& form) override;
@@ -63,12 +65,15 @@ class ScriptedUser : public UserSide {
   std::optional<std::string> readLine();
   std::string where() const;
   std::string waitingForPick(const char* kind) const;
+  // Moves a snapping point answer onto its snap; why not when there is none.
+  std::optional<std::string> snapAnswer(PointAnswer& answer) const;
 
   std::istream& input_;
   std::string source_;
   bool interactive_;
   std::ostream& console_;
   Transcript* transcript_;
+  HostView* host_ = nullptr;
   SessionRecord record_;
   int lineNumber_ = 0;
   std::string programTitle_;

@@ -40,6 +40,15 @@ class DrawingView : public QWidget {
   // lies on a hidden layer.
   std::optional<Handle> entityAt(Point at) const;
 
+  // Object snaps of point picks: whether they are on (F3), and the kinds looked for.
+  void setSnapping(bool on) {
+    snapping_ = on;
+    update();
+  }
+  bool snapping() const { return snapping_; }
+  void setSnapKinds(SnapKinds kinds) { snapKinds_ = kinds; }
+  SnapKinds snapKinds() const { return snapKinds_; }
+
   const ViewTransform& transform() const { return view_; }
   // The pick tolerance of a click: a few pixels, in drawing units at the current zoom.
   double clickTolerance() const;
@@ -75,6 +84,10 @@ class DrawingView : public QWidget {
   const HostView* host_ = nullptr;
   ViewTool* tool_ = nullptr;
   std::unordered_set<int> hiddenLayers_;
+  bool snapping_ = false;
+  // A nearest point would take nearly every click near a line, so it is asked for.
+  SnapKinds snapKinds_{SnapKind::kEnd, SnapKind::kMid, SnapKind::kIntersection, SnapKind::kCentre,
+                       SnapKind::kPerpendicular};
   ViewTransform view_;
   bool fitted_ = false;
   bool panning_ = false;
