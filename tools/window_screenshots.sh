@@ -10,5 +10,5 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j2 --target window_tests
 mkdir -p "$folder"
 SUITE_WINDOW_SCREENSHOTS="$(realpath "$folder")" QT_QPA_PLATFORM=xcb \
-  xvfb-run -a -s "-screen 0 1280x900x24" build/tests/window_tests --gtest_filter='WindowSession.*'
+  xvfb-run -a -s "-screen 0 1280x900x24" build/tests/window_tests --gtest_filter='WindowSession.*:CoarseLevelTest.*'
 ls "$folder"
