@@ -28,6 +28,15 @@ double seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// Processor time of the process so far (user and system), steadier than the clock on a
+// shared machine.
+double cpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 long peakKilobytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -36,7 +45,7 @@ long peakKilobytes() {
 
 // A file as another CAD program writes it: the tables and objects of an empty drawing,
 // then plain LINE and TEXT entities on a few layers.
-void make(const std::string& path) {
+void make(const std::string& path, int lines) {
   cad::Drawing empty;
   empty.layers[1] = cad::Layer{"壁"};
   empty.layers[2] = cad::Layer{"D-MTR-TXT"};
@@ -49,7 +58,7 @@ void make(const std::string& path) {
   out.write(text.data(), static_cast<std::streamsize>(at));
   cad::dxf::TagWriter w(out);
   std::uint64_t handle = 0x100000;
-  for (int i = 0; i < kLines; ++i) {
+  for (int i = 0; i < lines; ++i) {
     w.raw(0, "LINE");
     w.handle(5, handle++);
     w.raw(330, "1F");
@@ -93,13 +102,13 @@ struct Counter : DL_CreationAdapter {
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (argc < 3 || (mode == "save" && argc < 4)) {
-    std::cerr << "usage: dxf_bench make|dxflib|load FILE, or dxf_bench save FILE OUT\n";
+    std::cerr << "usage: dxf_bench make FILE [LINES], dxf_bench dxflib|load FILE, or dxf_bench save FILE OUT\n";
     return 2;
   }
   const std::string file = argv[2];
   const auto start = std::chrono::steady_clock::now();
   if (mode == "make") {
-    make(file);
+    make(file, argc > 3 ? std::stoi(argv[3]) : kLines);
     std::cout << "made " << file << "\n";
     return 0;
   }
@@ -107,14 +116,14 @@ int main(int argc, char** argv) {
     Counter counter;
     DL_Dxf dxf;
     if (!dxf.in(file, &counter)) return 1;
-    std::cout << "dxflib parse: " << seconds(start) << " s, " << counter.entities << " entities, peak "
+    std::cout << "dxflib parse: " << seconds(start) << " s (" << cpuSeconds() << " s CPU), " << counter.entities << " entities, peak "
               << peakKilobytes() / 1024 << " MB\n";
     return 0;
   }
   const cad::Drawing drawing = cad::readDrawingFile(file);
   const double loaded = seconds(start);
   if (mode == "load") {
-    std::cout << "load: " << loaded << " s, " << drawing.size() << " entities, peak " << peakKilobytes() / 1024
+    std::cout << "load: " << loaded << " s (" << cpuSeconds() << " s CPU), " << drawing.size() << " entities, peak " << peakKilobytes() / 1024
               << " MB\n";
     return 0;
   }

@@ -3,7 +3,9 @@
 # and load + save, and ezdxf's readfile (Debian's python3-ezdxf), on one file of
 # 200,000 LINE and 20,000 TEXT entities. Build first in Release:
 #   cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release && cmake --build build-release --target dxf_bench
-# Usage: bench/dxf_bench.sh [BUILD]   (default build-release)
+# With BIG set (bench/dxf_bench.sh build-release big), also a file of 1,600,000 LINEs
+# (about 200 MB) loaded beside dxflib's parse of it.
+# Usage: bench/dxf_bench.sh [BUILD] [big]   (default build-release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bench="${1:-build-release}/bench/dxf_bench"
@@ -17,6 +19,13 @@ for run in 1 2 3; do
   "$bench" load "$file"
 done
 "$bench" save "$file" "$work/saved.dxf"
+if [[ "${2:-}" == big ]]; then
+  "$bench" make "$work/big.dxf" 1600000
+  echo "big file: $(du -m "$work/big.dxf" | cut -f1) MB"
+  "$bench" dxflib "$work/big.dxf"
+  "$bench" load "$work/big.dxf"
+  rm -f "$work/big.dxf"
+fi
 /usr/bin/python3 -c "
 import time, resource, ezdxf
 start = time.perf_counter()

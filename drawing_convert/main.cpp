@@ -7,13 +7,19 @@
 #include "common/files/drawing_file.h"
 
 int main(int argc, char** argv) {
-  std::string in, out, version = "2013";
+  std::string in, out, version = "2013", encoding;
   CLI::App cli{"drawing_convert: writes a drawing in the format of the output's extension (.dxf or native)",
                "drawing_convert"};
   cli.add_option("input", in, "the drawing to read (native or DXF)")->required()->check(CLI::ExistingFile);
   cli.add_option("output", out, "the drawing to write")->required();
   cli.add_option("--dxf-version", version, "DXF version of a .dxf output: 2013 or 2000")
       ->check(CLI::IsMember({"2013", "2000"}));
+  cli.add_option("--dxf-encoding", encoding, "encoding of a DXF input's texts, whatever the file says")
+      ->check(CLI::Validator(
+          [](const std::string& name) {
+            return cad::knownDxfEncoding(name) ? std::string() : "unknown encoding \"" + name + "\"";
+          },
+          "ENCODING"));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -21,7 +27,7 @@ int main(int argc, char** argv) {
   }
   const auto warn = [](const std::string& what) { std::cerr << "drawing_convert: warning: " << what << "\n"; };
   try {
-    const cad::Drawing drawing = cad::readDrawingFile(in, warn);
+    const cad::Drawing drawing = cad::readDrawingFile(in, warn, cad::DxfReadOptions{encoding});
     cad::DrawingFileOptions options{{}, warn};
     if (version == "2000") options.dxf.version = cad::DxfWriteOptions::Version::kR2000;
     cad::OutputBatch batch;

@@ -37,6 +37,7 @@ struct Options {
   std::string transcript;
   std::string hostVersion;
   std::string dxfVersion = "2013";
+  std::string dxfEncoding;
   bool overwriteInput = false;
   std::map<std::string, std::string> extras;  // the program's own options, by name
 };
@@ -112,6 +113,13 @@ int runUnguarded(const ProgramInfo& info, const ProgramBody& body, int argc,
   cli.add_option("--dxf-version", o.dxfVersion,
                  "DXF version of a .dxf output: 2013 (UTF-8) or 2000 (CP932, for older programs)")
       ->check(CLI::IsMember({"2013", "2000"}));
+  cli.add_option("--dxf-encoding", o.dxfEncoding,
+                 "encoding of a DXF drawing's texts, whatever the file says (UTF-8, CP932, CP1252, ANSI_1252 ...)")
+      ->check(CLI::Validator(
+          [](const std::string& name) {
+            return knownDxfEncoding(name) ? std::string() : "unknown encoding \"" + name + "\"";
+          },
+          "ENCODING"));
   for (const auto& option : info.options) {
     if (option.flag) {
       cli.add_flag(option.name, option.help);
@@ -143,7 +151,7 @@ int runUnguarded(const ProgramInfo& info, const ProgramBody& body, int argc,
   std::istringstream scriptText;
   try {
     if (!o.drawing.empty()) {
-      drawing = readDrawingFile(o.drawing, warn);
+      drawing = readDrawingFile(o.drawing, warn, DxfReadOptions{o.dxfEncoding});
       if (!o.hostVersion.empty()) drawing->hostVersion = o.hostVersion;
     }
     if (!o.script.empty()) scriptText.str(readScript(o.script, false));

@@ -1,6 +1,7 @@
 #include "common/files/drawing_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,7 +22,7 @@ namespace {
 
 }  // namespace
 
-Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning& warn) {
+Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning& warn, const DxfReadOptions& dxf) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     throw DrawingFileError(path.string() + ": is a folder, not a drawing file");
@@ -50,15 +51,21 @@ Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning&
   }
   start.resize(have);
   if (formatForReading(start, path) == DrawingFormat::kDxf) {
+    // The whole file in one block of its size, read straight into it; a file that
+    // grows while it is read is read to its end all the same.
+    struct stat info {};
+    std::size_t size = ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
     std::string bytes = std::move(start);
-    for (std::size_t got;;) {
-      const std::size_t at = bytes.size();
-      bytes.resize(at + (1 << 20));
-      got = readSome(bytes.data() + at, 1 << 20);
-      bytes.resize(at + got);
+    bytes.resize(std::max(size, bytes.size()) + 1);
+    std::size_t at = have;
+    for (;;) {
+      if (at == bytes.size()) bytes.resize(bytes.size() + bytes.size() / 2 + (1 << 20));
+      const std::size_t got = readSome(bytes.data() + at, bytes.size() - at);
       if (got == 0) break;
+      at += got;
     }
-    return readDxf(std::move(bytes), path.string(), warn);
+    bytes.resize(at);
+    return readDxf(std::move(bytes), path.string(), warn, dxf);
   }
   std::size_t handedOn = 0;
   return readDrawingFrom(

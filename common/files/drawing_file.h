@@ -14,7 +14,8 @@ namespace cad {
 
 // Reads a drawing file, native or DXF (drawing_format.h); errors name the path as
 // given, and so do the warnings about a DXF file given to `warn`.
-Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning& warn = nullptr);
+Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning& warn = nullptr,
+                        const DxfReadOptions& dxf = {});
 
 // Adds the drawing to a batch of files written all or nothing, in the format of the
 // path's extension; the drawing must outlive the batch's commit. What that format

@@ -14,8 +14,10 @@ struct AnswerSource {
   std::string where;
 };
 
-// The keys a user can press on a dialog (the argument of a Key action).
+// The keys a user can press on a dialog (the argument of a Key action): Escape presses
+// the cancel button, Return the default button.
 inline constexpr const char* kEscapeKey = "escape";
+inline constexpr const char* kReturnKey = "return";
 
 // A dialog action: verb and target as the user gave them. Key presses a key on a
 // dialog (argument: the key's name).

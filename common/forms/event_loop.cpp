@@ -270,9 +270,10 @@ std::optional<std::string> checkDialogAction(const std::vector<Form*>& forms,
     if (action.verb == DialogAction::Verb::Close && !t.form->controlBox) {
       return describe(t) + " has no close button";
     }
-    if (action.verb == DialogAction::Verb::Key && action.argument != kEscapeKey) {
-      return std::string("the keys a dialog takes are: ") + kEscapeKey + ", not " +
-             quoted(action.argument);
+    if (action.verb == DialogAction::Verb::Key && action.argument != kEscapeKey &&
+        action.argument != kReturnKey) {
+      return std::string("the keys a dialog takes are: ") + kEscapeKey + ", " + kReturnKey +
+             ", not " + quoted(action.argument);
     }
     return std::nullopt;
   }
@@ -302,8 +303,13 @@ void applyDialogAction(const std::vector<Form*>& forms, const DialogAction& acti
   int shift = action.verb == V::ShiftClick ? 1 : 0;
   if (!t.control) {
     if (action.verb == V::Key) {
-      // Escape presses the cancel button, if any; without one the key does nothing.
-      t.form->pressEscape();
+      // Escape presses the cancel button, Return the default button, if any; without
+      // one the key does nothing.
+      if (action.argument == kReturnKey) {
+        t.form->pressReturn();
+      } else {
+        t.form->pressEscape();
+      }
       return;
     }
     if (action.verb == V::Close) {

@@ -168,9 +168,12 @@ void Form::show() {
 }
 
 Control* Form::cancelControl() {
-  if (cancelButton.empty()) return nullptr;
   for (Control& c : controls_) {
-    if (c.displayName() == cancelButton) return &c;
+    if (cancelButton.empty() ? c.kind() == ControlKind::CommandButton && c.index() < 0 &&
+                                   c.caption == kCancelCaption
+                             : c.displayName() == cancelButton) {
+      return &c;
+    }
   }
   return nullptr;
 }
@@ -185,6 +188,32 @@ bool Form::pressEscape() {
   }
   // A key press clicks the button without any mouse button going down.
   button->click();
+  return true;
+}
+
+const Control* Form::defaultControl() const {
+  static const char* const kAccepting[] = {"OK", "ＯＫ", "実行", "次へ"};
+  const Control* found = nullptr;
+  for (const Control& c : controls_) {
+    if (c.kind() != ControlKind::CommandButton) continue;
+    if (!defaultButton.empty()) {
+      if (c.displayName() == defaultButton) found = &c;
+      continue;
+    }
+    if (c.index() >= 0 || c.displayName() == cancelButton) continue;
+    if (std::find(std::begin(kAccepting), std::end(kAccepting), c.caption) != std::end(kAccepting)) {
+      found = &c;
+      break;
+    }
+  }
+  if (!found || !found->shown() || !found->usable()) return nullptr;
+  return found;
+}
+
+bool Form::pressReturn() {
+  const Control* button = defaultControl();
+  if (!visible_ || !button) return false;
+  const_cast<Control*>(button)->click();
   return true;
 }
 

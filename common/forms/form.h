@@ -94,6 +94,9 @@ class FormListener {
   virtual void formHidden(const Form& form) = 0;
 };
 
+// The one word for cancel on every dialog's button.
+inline constexpr const char* kCancelCaption = "キャンセル";
+
 class Form {
  public:
   explicit Form(std::string name, std::string formCaption = {})
@@ -108,8 +111,12 @@ class Form {
   // False for a window without a control box: its frame has no close button.
   bool controlBox = true;
   // The command button the Escape key presses, as a window's cancel button: its
-  // display name ("Command2"); empty when Escape does nothing on this form.
+  // display name ("Command2"); empty for the form's single button captioned
+  // "キャンセル", if any (else Escape does nothing on this form).
   std::string cancelButton;
+  // The command button the Return key presses, as a window's default button: its display
+  // name; empty for the rule of defaultControl().
+  std::string defaultButton;
 
   // Adds a control; throws std::invalid_argument when the name (and index) is taken,
   // or when one name would be both a single control and a control array.
@@ -136,6 +143,13 @@ class Form {
   // The Escape key pressed while this form is active: clicks the cancel button when
   // it is a command button, shown and usable. Returns whether a button was pressed.
   bool pressEscape();
+  // The button the Return key presses: the one `defaultButton` names, else the first
+  // single command button (not of a control array, not the cancel button) captioned as
+  // a dialog's accepting buttons are: "OK", "ＯＫ", "実行" or "次へ". Null when there is
+  // none or it is hidden or disabled.
+  const Control* defaultControl() const;
+  // The Return key: clicks the default button as pressEscape clicks the cancel button.
+  bool pressReturn();
   FormListener* listener() const { return listener_; }
 
   std::function<void()> onActivate;

@@ -136,6 +136,16 @@ PenLook penLook(const Pen& pen) {
   return look;
 }
 
+double paperPenWidth(const Entity& entity) {
+  const bool annotation = std::holds_alternative<LinearDimension>(entity.shape) ||
+                          std::holds_alternative<ArcDimension>(entity.shape) ||
+                          std::holds_alternative<Arrow>(entity.shape);
+  if (annotation || entity.pen.width <= 1) return PaperPens::kThin;
+  if (entity.pen.width == 2) return PaperPens::kThick;
+  if (entity.pen.width == 3) return PaperPens::kHeavier;
+  return PaperPens::kHeaviest;
+}
+
 bool drawable(const Piece& piece) {
   const auto bounds = boundsOf(piece);
   return std::all_of(bounds.begin(), bounds.end(),

@@ -66,6 +66,22 @@ struct PenLook {
 // solid, every other style dashed 8 units on, 4 off.
 PenLook penLook(const Pen& pen);
 
+// Line widths on paper, in millimetres, after the usual drawing practice: thin lines
+// for dimensions, leaders and tables, thick ones for what a drawing shows (bars).
+struct PaperPens {
+  static constexpr double kThin = 0.18;   // width code 1 and below; dimensions and arrows
+  static constexpr double kThick = 0.5;   // code 2
+  static constexpr double kHeavier = 0.7; // code 3
+  static constexpr double kHeaviest = 1.0;  // code 4 and up
+  // Dashes of a dashed pen: 3 mm on, 1.5 mm off.
+  static constexpr double kDash = 3.0;
+  static constexpr double kGap = 1.5;
+};
+
+// The paper width of an entity's lines: dimensions and arrows are thin whatever their
+// pen, like the fixed looks they carry; other entities after their pen's width code.
+double paperPenWidth(const Entity& entity);
+
 // The pieces of one entity that is not a group, in drawing coordinates. `scale` is
 // the drawing's s = a / b, which sizes fixed texts and the fixed looks.
 std::vector<Piece> piecesOf(const Shape& shape, const Drawing& drawing, double scale);

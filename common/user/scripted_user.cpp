@@ -26,7 +26,7 @@ std::optional<std::string> ofKind(ScriptAction& action) {
 
 constexpr const char* kDialogHint =
     "click T | shiftclick T | type T \"text\" | tick T | untick T | choose T | pick T \"item\" | "
-    "scroll T NUMBER | close DIALOG | key DIALOG escape\n  (T: a name such as Text1, Command1(2), Form3.Command1(2), "
+    "scroll T NUMBER | close DIALOG | key DIALOG escape|return\n  (T: a name such as Text1, Command1(2), Form3.Command1(2), "
     "or a \"caption\")";
 
 }  // namespace
@@ -180,6 +180,9 @@ DialogAction ScriptedUser::dialogAction(const DialogActionCheck& check) {
     for (const std::string& line : shownControlLines(form)) shown.push_back("  " + line);
     if (const Control* cancel = form.cancelControl(); cancel && cancel->shown()) {
       shown.push_back("  the Escape key presses " + controlLine(*cancel));
+    }
+    if (const Control* accept = form.defaultControl()) {
+      shown.push_back("  the Return key presses " + controlLine(*accept));
     }
   }
   if (!shownForms.empty()) what += ")";

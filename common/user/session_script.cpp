@@ -180,7 +180,7 @@ constexpr DialogVerb kDialogVerbs[] = {
     {"type", DialogAction::Verb::Type, "type TARGET \"text\""},
     {"pick", DialogAction::Verb::Pick, "pick TARGET \"item\""},
     {"scroll", DialogAction::Verb::Scroll, "scroll TARGET NUMBER"},
-    {"key", DialogAction::Verb::Key, "key DIALOG escape"},
+    {"key", DialogAction::Verb::Key, "key DIALOG escape|return"},
 };
 
 struct BoxWord {
@@ -274,9 +274,10 @@ std::optional<ScriptAction> parseScriptLine(std::string_view line) {
     action.verb = verb.verb;
     parseTarget(tokens[1], action);
     if (takesArgument) action.argument = argumentText(tokens[2]);
-    if (verb.verb == DialogAction::Verb::Key && action.argument != kEscapeKey) {
-      throw ScriptSyntaxError(std::string("key knows the key ") + kEscapeKey + ", not " +
-                              shown(tokens[2]));
+    if (verb.verb == DialogAction::Verb::Key && action.argument != kEscapeKey &&
+        action.argument != kReturnKey) {
+      throw ScriptSyntaxError(std::string("key knows the keys ") + kEscapeKey + " and " +
+                              kReturnKey + ", not " + shown(tokens[2]));
     }
     if (verb.verb == DialogAction::Verb::Scroll) {
       int value = 0;

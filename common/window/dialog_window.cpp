@@ -2,6 +2,11 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -16,6 +21,7 @@
 #include <set>
 
 #include "common/drawing/text_box.h"
+#include "common/numbers/box_number.h"
 
 namespace cad::window {
 
@@ -61,13 +67,26 @@ bool startsFieldRow(const Control& c, const Control* previous) {
 
 bool hasHandler(const Control& c) { return c.onClick || c.onMouseDown || c.onMouseUp; }
 
+// A number this many times larger than every earlier value of its box, or smaller than
+// every one by as much, is asked about before it is taken (a slip such as 106108 for 108).
+constexpr double kFarFactor = 100;
+// Room left between a dialog and the work it stands beside, in pixels.
+constexpr int kBesideGap = 16;
+
 }  // namespace
 
-DialogWindow::DialogWindow(const Form& form, const QString& programTitle, Act act, QWidget* parent)
-    : QDialog(parent), form_(form), programTitle_(programTitle), act_(std::move(act)) {
+DialogWindow::DialogWindow(const Form& form, const QString& programTitle, Act act,
+                           std::function<void()> giveUp, QWidget* parent)
+    : QDialog(parent),
+      form_(form),
+      programTitle_(programTitle),
+      act_(std::move(act)),
+      giveUp_(std::move(giveUp)) {
   setObjectName(qt(form.name()));
-  // A form without a control box gets a frame without a close button.
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint |
+  // A form without a control box gets a frame without a close button: the window
+  // manager is told which buttons to draw (CustomizeWindowHint), so none is shown
+  // that would do nothing.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  (form.controlBox ? Qt::WindowCloseButtonHint : Qt::WindowFlags()) |
                  (form.topmost ? Qt::WindowStaysOnTopHint : Qt::WindowFlags()));
   setModal(false);
@@ -163,6 +182,7 @@ QWidget* DialogWindow::widgetFor(const Control& c) {
       button->setAutoDefault(false);
       connect(button, &QPushButton::clicked, this, [this, &c] {
         const bool shift = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+        returnFocus_ = true;
         act(shift ? DialogAction::Verb::ShiftClick : DialogAction::Verb::Click, c);
       });
       widget = button;
@@ -245,10 +265,54 @@ QWidget* DialogWindow::widgetFor(const Control& c) {
 
 void DialogWindow::takeTyping(QLineEdit& edit, const Control& c) {
   connect(&edit, &QLineEdit::editingFinished, this, [this, &c, &edit] {
-    if (edit.text().toStdString() != c.text()) {
-      act(DialogAction::Verb::Type, c, edit.text().toStdString());
+    if (asking_ || edit.text().toStdString() == c.text()) return;
+    if (!confirmFarValue(c, edit.text())) {
+      // The Return that handed the text over, if it was one, presses nothing now.
+      refusedTyping_ = true;
+      QTimer::singleShot(0, this, [this] { refusedTyping_ = false; });
+      // Back to this dialog, as the question took the focus away.
+      activateWindow();
+      edit.setFocus(Qt::OtherFocusReason);
+      edit.selectAll();
+      return;
     }
+    act(DialogAction::Verb::Type, c, edit.text().toStdString());
   });
+  // A box selects its text as it gets the focus, by the keyboard or a click, so that
+  // what is typed replaces the value shown.
+  edit.installEventFilter(this);
+}
+
+bool DialogWindow::confirmFarValue(const Control& c, const QString& text) {
+  const std::optional<double> typed = boxNumber(text.toStdString());
+  const auto earlier = earlierValues_.find(&c);
+  if (!typed || earlier == earlierValues_.end() || earlier->second.empty()) return true;
+  double largest = 0, smallest = INFINITY;
+  for (double v : earlier->second) {
+    largest = std::max(largest, std::abs(v));
+    if (v != 0) smallest = std::min(smallest, std::abs(v));
+  }
+  const double size = std::abs(*typed);
+  const bool far = (largest > 0 && size > kFarFactor * largest) ||
+                   (size > 0 && std::isfinite(smallest) && size * kFarFactor < smallest);
+  if (!far) return true;
+  const auto [low, high] = std::minmax_element(earlier->second.begin(), earlier->second.end());
+  QMessageBox ask(this);
+  ask.setObjectName(QStringLiteral("FarValue"));
+  ask.setWindowTitle(windowTitle());
+  ask.setTextFormat(Qt::PlainText);
+  ask.setText(QStringLiteral("入力した値 %1 は、これまでの値（%2 ～ %3）と桁が大きく違います。\nこの値でよろしいですか？")
+                  .arg(text.trimmed())
+                  .arg(*low)
+                  .arg(*high));
+  QPushButton* yes = ask.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
+  QPushButton* no = ask.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+  ask.setDefaultButton(no);
+  ask.setEscapeButton(no);
+  asking_ = true;
+  ask.exec();
+  asking_ = false;
+  return ask.clickedButton() == yes;
 }
 
 void DialogWindow::sync() {
@@ -274,7 +338,14 @@ void DialogWindow::sync() {
       }
       case ControlKind::TextBox: {
         auto* edit = static_cast<QLineEdit*>(b.widget);
-        if (edit->text() != qt(c.text())) edit->setText(qt(c.text()));
+        if (edit->text() != qt(c.text())) {
+          edit->setText(qt(c.text()));
+          if (edit->hasFocus()) edit->selectAll();
+        }
+        if (const std::optional<double> value = boxNumber(c.text())) {
+          std::vector<double>& earlier = earlierValues_[&c];
+          if (earlier.empty() || earlier.back() != *value) earlier.push_back(*value);
+        }
         break;
       }
       case ControlKind::ComboBox: {
@@ -320,14 +391,59 @@ void DialogWindow::sync() {
   syncing_ = false;
 }
 
-void DialogWindow::place(int order) {
+void DialogWindow::place(int order, const QRect& avoid) {
   adjustSize();
   if (form_.centred) {
     const QRect screenArea = screen()->availableGeometry();
     move(screenArea.center() - QPoint(width() / 2, height() / 2));
+  } else if (!avoid.isEmpty()) {
+    move(besideOf(avoid));
   } else if (parentWidget()) {
     move(parentWidget()->geometry().topLeft() + QPoint(40 + 30 * order, 90 + 30 * order));
   }
+}
+
+void DialogWindow::keepClearOf(const QRect& avoid) {
+  if (form_.centred || avoid.isEmpty() || !frameGeometry().intersects(avoid)) return;
+  move(besideOf(avoid));
+}
+
+// The first of right of, left of, below and above `avoid` where the whole window fits
+// on the screen, near the work's top or left edge; else the one that covers least.
+QPoint DialogWindow::besideOf(const QRect& avoid) const {
+  const QRect area = screen()->availableGeometry();
+  // The frame the window manager adds: known once shown, else a title bar's guess. A
+  // window's position is its frame's.
+  const QSize frame = isVisible() ? frameGeometry().size() : size() + QSize(8, 32);
+  const auto clampY = [&](int y) { return std::clamp(y, area.top(), area.bottom() - frame.height()); };
+  const auto clampX = [&](int x) { return std::clamp(x, area.left(), area.right() - frame.width()); };
+  const QPoint candidates[] = {
+      {avoid.right() + kBesideGap, clampY(avoid.top())},
+      {avoid.left() - kBesideGap - frame.width(), clampY(avoid.top())},
+      {clampX(avoid.left()), avoid.bottom() + kBesideGap},
+      {clampX(avoid.left()), avoid.top() - kBesideGap - frame.height()},
+  };
+  QPoint best = candidates[0];
+  long long leastCovered = -1;
+  for (const QPoint& at : candidates) {
+    const QRect placed(at, frame);
+    if (area.contains(placed)) return at;
+    const QRect covered = placed.intersected(avoid);
+    const long long amount = static_cast<long long>(covered.width()) * covered.height();
+    if (leastCovered < 0 || amount < leastCovered) {
+      leastCovered = amount;
+      best = QPoint(clampX(at.x()), clampY(at.y()));
+    }
+  }
+  return best;
+}
+
+void DialogWindow::settleFocus() {
+  if (!returnFocus_) return;
+  returnFocus_ = false;
+  if (!lastBox_ || !lastBox_->isVisible() || !lastBox_->isEnabled()) return;
+  lastBox_->setFocus(Qt::OtherFocusReason);
+  lastBox_->selectAll();
 }
 
 void DialogWindow::act(DialogAction::Verb verb, const Control& control, std::string argument) {
@@ -368,16 +484,41 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
   act_(action);
 }
 
+void DialogWindow::pressKey(const char* key) {
+  DialogAction action;
+  action.verb = DialogAction::Verb::Key;
+  action.target = form_.name();
+  action.argument = key;
+  action.source = {"window"};
+  act_(action);
+}
+
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    // The model presses the button it gives the Escape key, if any, as a script's
-    // "key" action does; QDialog would just close.
-    DialogAction action;
-    action.verb = DialogAction::Verb::Key;
-    action.target = form_.name();
-    action.argument = kEscapeKey;
-    action.source = {"window"};
-    act_(action);
+    // The model presses the button it gives the Escape key, as a script's "key" action
+    // does (QDialog would just close); a form without one asks to end the run.
+    const Control* cancel = form_.cancelControl();
+    if (cancel && cancel->kind() == ControlKind::CommandButton && cancel->shown() && cancel->usable()) {
+      pressKey(kEscapeKey);
+    } else if (giveUp_) {
+      giveUp_();
+    }
+    return;
+  }
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (std::exchange(refusedTyping_, false)) return;
+    // A focused button is pressed; elsewhere (a text box has taken its text by now)
+    // Return presses the default button, if the form has one.
+    for (const Bound& b : bound_) {
+      if (b.widget == focusWidget() && b.control->kind() == ControlKind::CommandButton) {
+        static_cast<QPushButton*>(b.widget)->click();
+        return;
+      }
+    }
+    if (form_.defaultControl()) {
+      returnFocus_ = true;
+      pressKey(kReturnKey);
+    }
     return;
   }
   QDialog::keyPressEvent(event);
@@ -391,7 +532,15 @@ void DialogWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress) {
+  if (event->type() == QEvent::FocusIn) {
+    if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+      lastBox_ = edit;
+      // After the click that gave the focus has placed the cursor.
+      QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+    }
+    return QDialog::eventFilter(watched, event);
+  }
+  if (event->type() == QEvent::MouseButtonPress && !qobject_cast<QLineEdit*>(watched)) {
     const auto* press = static_cast<QMouseEvent*>(event);
     for (const Bound& b : bound_) {
       if (b.widget == watched) {

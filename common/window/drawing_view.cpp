@@ -6,6 +6,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "common/host/entity_geometry.h"
 #include "common/picture/picture_shapes.h"
 #include "common/window/entity_painter.h"
 
@@ -89,6 +90,29 @@ std::vector<Handle> DrawingView::entitiesInView(const Drawing& drawing) const {
   if (host_) return host_->entitiesMeeting(low, high);
   if (drawingIndex_) return drawingIndex_->meeting(low, high);
   return drawing.topLevel();
+}
+
+QRect DrawingView::highlightedArea() const {
+  if (!host_) return {};
+  QRectF area;
+  const auto take = [&](Point low, Point high) {
+    area |= QRectF(view_.toScreen(low), view_.toScreen(high)).normalized();
+  };
+  std::vector<Handle> shown(host_->selection().begin(), host_->selection().end());
+  if (tool_) {
+    for (Handle h : tool_->picked()) shown.push_back(h);
+  }
+  for (Handle h : shown) {
+    if (!host_->drawing().contains(h)) continue;
+    if (const auto box = boundsOf(host_->drawing(), h)) take(box->min, box->max);
+  }
+  const double mark = kMarkPixels / view_.zoom;
+  for (const PointMark& m : host_->pointMarks()) {
+    take({m.at.x - mark, m.at.y - mark}, {m.at.x + mark, m.at.y + mark});
+  }
+  const QRect visible = area.toAlignedRect().intersected(rect());
+  if (visible.isEmpty()) return {};
+  return QRect(mapToGlobal(visible.topLeft()), visible.size());
 }
 
 void DrawingView::setHiddenLayers(std::unordered_set<int> layers) {

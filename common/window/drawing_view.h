@@ -51,6 +51,9 @@ class DrawingView : public QWidget {
   SnapKinds snapKinds() const { return snapKinds_; }
 
   const ViewTransform& transform() const { return view_; }
+  // Where the entities shown selected and the point marks lie on the screen (global
+  // pixels, within the view): what a dialog should not cover. Empty when there are none.
+  QRect highlightedArea() const;
   // The pick tolerance of a click: a few pixels, in drawing units at the current zoom.
   double clickTolerance() const;
   void zoomToFit();

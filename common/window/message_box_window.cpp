@@ -1,6 +1,8 @@
 #include "common/window/message_box_window.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
+#include <algorithm>
 #include <QPushButton>
 
 #include "common/host/user_side.h"
@@ -29,6 +31,24 @@ QMessageBox::ButtonRole roleOf(int answer) {
   }
 }
 
+// Keeps Escape and closing from a box whose buttons hold no cancel: a question must be
+// answered by one of its buttons.
+class NoEscape : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      return true;
+    }
+    if (event->type() == QEvent::Close) {
+      event->ignore();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 }  // namespace
 
 QMessageBox* makeMessageBox(const std::string& text, int style, const QString& title,
@@ -41,7 +61,15 @@ QMessageBox* makeMessageBox(const std::string& text, int style, const QString& t
   box->setTextFormat(Qt::PlainText);
   box->setIcon(QMessageBox::NoIcon);
   box->setWindowModality(Qt::ApplicationModal);
-  if ((style & kSystemModal) != 0) box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  const bool canClose =
+      buttons.answers.size() == 1 ||
+      std::find(buttons.answers.begin(), buttons.answers.end(), kAnswerCancel) != buttons.answers.end();
+  // A Yes/No question has no close button (it would do nothing, or guess an answer) and
+  // Escape leaves it alone; the others close as their Cancel or only button.
+  box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      (canClose ? Qt::WindowCloseButtonHint : Qt::WindowFlags()) |
+                      ((style & kSystemModal) != 0 ? Qt::WindowStaysOnTopHint : Qt::WindowFlags()));
+  if (!canClose) box->installEventFilter(new NoEscape(box));
   for (int answer : buttons.answers) {
     QPushButton* button = box->addButton(buttonText(answer), roleOf(answer));
     button->setProperty("answer", answer);

@@ -80,7 +80,35 @@ void WindowUser::setProgramTitle(const std::string& title) {
 
 void WindowUser::promptLine(const std::string& text) {
   if (record_.transcript()) record_.transcript()->prompt(text);
-  main_->setPrompt(qt(text));
+  programPrompt_ = qt(text);
+  promptFor_.reset();
+  main_->setPrompt(programPrompt_);
+}
+
+void WindowUser::showPrompt(WaitKind kind) {
+  if (!promptFor_) promptFor_ = kind;
+  if (!programPrompt_.isEmpty() && *promptFor_ == kind) {
+    main_->setPrompt(programPrompt_);
+    return;
+  }
+  // The program's prompt belongs to another wait (or there is none): say what this one is.
+  switch (kind) {
+    case WaitKind::Touch: main_->setPrompt(QStringLiteral("図形を指示してください")); return;
+    case WaitKind::Point: main_->setPrompt(QStringLiteral("点を指示してください")); return;
+    case WaitKind::Selection: main_->setPrompt(QStringLiteral("図形を選択してください")); return;
+    case WaitKind::MessageBox:
+      main_->setPrompt(QStringLiteral("メッセージ「%1」に答えてください")
+                           .arg(box_ ? box_->windowTitle() : programTitle_));
+      return;
+    case WaitKind::Dialog: {
+      QString caption;
+      for (const Form* form : record_.shownForms()) {
+        if (form->visible()) caption = form->caption.empty() ? programTitle_ : qt(form->caption);
+      }
+      main_->setPrompt(QStringLiteral("ダイアログ「%1」に入力してください").arg(caption));
+      return;
+    }
+  }
 }
 
 void WindowUser::wake() {
@@ -89,6 +117,7 @@ void WindowUser::wake() {
 
 void WindowUser::waitFor(WaitKind kind, const std::function<bool()>& answered) {
   record_.beforeWait();
+  showPrompt(kind);
   syncDialogs(kind == WaitKind::Dialog);
   main_->view().update();
   if (!answered() && !endRequested_) {
@@ -213,11 +242,11 @@ void WindowUser::formShown(const Form& form) {
           actions_.push_back(std::move(action));
           wake();
         },
-        main_);
+        [this] { askToEnd(); }, main_);
   }
   window->sync();
+  if (first) window->place(static_cast<int>(dialogs_.size()) - 1, main_->view().highlightedArea());
   window->show();
-  if (first) window->place(static_cast<int>(dialogs_.size()) - 1);
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
 }
 
@@ -233,6 +262,11 @@ void WindowUser::syncDialogs(bool operable) {
     if (it == dialogs_.end()) continue;
     it->second->sync();
     it->second->setEnabled(operable);
+    if (operable) {
+      // The dialog asks about the highlighted work: it stands beside it, not over it.
+      it->second->keepClearOf(main_->view().highlightedArea());
+      it->second->settleFocus();
+    }
   }
 }
 

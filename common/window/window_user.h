@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "common/host/host_view.h"
 #include "common/host/user_side.h"
@@ -84,11 +85,18 @@ class WindowUser : public QObject, public UserSide {
   // person operate them.
   void syncDialogs(bool operable);
 
+  // Shows in the prompt line what the program waits for: its own prompt while it is the
+  // prompt of this kind of wait, else what the wait is.
+  void showPrompt(WaitKind kind);
+
   WindowSettings settings_;
   std::unique_ptr<MainWindow> ownWindow_;  // null in the workbench's window
   MainWindow* main_;
   SessionRecord record_;
   QString programTitle_;
+  QString programPrompt_;
+  // The kind of wait the program's prompt was set for: the first wait after it was set.
+  std::optional<WaitKind> promptFor_;
   HostView* host_ = nullptr;
   QEventLoop* loop_ = nullptr;
   QMessageBox* box_ = nullptr;

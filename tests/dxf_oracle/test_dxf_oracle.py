@@ -24,6 +24,7 @@ APP = 'CIVIL_DRAWING'
 DXF_TYPES = {'line': 'LINE', 'circle': 'CIRCLE', 'arc': 'ARC', 'fixedText': 'TEXT',
              'scalableText': 'TEXT', 'linearDimension': 'DIMENSION', 'arcDimension': 'DIMENSION',
              'arrow': 'LEADER', 'mark': 'INSERT'}
+DXF_TYPES['arcDimension'] = 'INSERT'  # its block inserted: drawn by every program
 
 
 def run(*args):
@@ -147,9 +148,14 @@ class ProjectOutput(unittest.TestCase):
                 self.assertEqual(tuple(e['at']), tuple(entity.dxf.align_point)[:2])
                 scale = full['scale'][0] / full['scale'][1] if e['kind'] == 'fixedText' else 1
                 self.assertAlmostEqual(e['size'][1] * scale, entity.dxf.height, places=9)
-            if e['kind'] in ('linearDimension', 'arcDimension'):
+            if e['kind'] == 'linearDimension':
                 self.assertEqual(e['text'], entity.dxf.text)
                 self.assertIn(entity.dxf.geometry, doc.blocks)
+            if e['kind'] == 'arcDimension':
+                # Its block inserted, the value among the block's texts.
+                block = doc.blocks[entity.dxf.name]
+                if e['text']:
+                    self.assertIn(e['text'], [t.dxf.text for t in block.query('TEXT')])
             if e['kind'] == 'arrow':
                 self.assertEqual([tuple(e['from']), tuple(e['to'])], [tuple(v)[:2] for v in entity.vertices])
 

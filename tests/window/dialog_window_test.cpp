@@ -189,7 +189,7 @@ TEST_F(DialogWindowTest, CaptionlessOptionsRunAlongARowAndAMessageLabelStandsBel
   form.add(ControlKind::Label, "Label2", "曲線半径");
   form.add(ControlKind::TextBox, "Text2");
   form.add(ControlKind::Label, "Label3");
-  window::DialogWindow dialog(form, "test", [](DialogAction) {}, nullptr);
+  window::DialogWindow dialog(form, "test", [](DialogAction) {}, nullptr, nullptr);
   dialog.show();
   const auto place = [&](const char* name) {
     auto* widget = dialog.findChild<QWidget*>(QString::fromUtf8(name));

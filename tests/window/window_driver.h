@@ -145,18 +145,30 @@ class WindowDriver {
       QTest::mouseClick(button, Qt::LeftButton, keys);
     });
   }
-  // Types into a text box or an editable combo box and presses Return.
+  // Types into a text box or an editable combo box (its text is selected as it gets the
+  // focus) and leaves it with Tab, which hands the text over.
   void type(const std::string& control, const std::string& text) {
-    then(WaitKind::Dialog, "type " + control, [this, control, text] {
+    typeThen(control, text, Qt::Key_Tab);
+  }
+  // The same, but Return: the text is taken and the dialog's default button pressed.
+  void typeAndReturn(const std::string& control, const std::string& text) {
+    typeThen(control, text, Qt::Key_Return);
+  }
+  void typeThen(const std::string& control, const std::string& text, Qt::Key key) {
+    then(WaitKind::Dialog, "type " + control, [this, control, text, key] {
       QLineEdit* edit = widget<QLineEdit>(control);
       if (!edit) {
         if (auto* combo = widget<QComboBox>(control)) edit = combo->lineEdit();
       }
       ASSERT_NE(edit, nullptr) << control;
-      edit->setFocus();
-      edit->selectAll();
+      QWidget* dialog = edit->window();
+      dialog->activateWindow();
+      QApplication::setActiveWindow(dialog);
+      edit->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      EXPECT_EQ(edit->selectedText(), edit->text()) << control << ": its text is not selected";
       QTest::keyClicks(edit, QString::fromStdString(text));
-      QTest::keyClick(edit, Qt::Key_Return);
+      QTest::keyClick(edit, key);
     });
   }
   // Opens a combo box's list and clicks the item.

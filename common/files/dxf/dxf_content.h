@@ -20,6 +20,10 @@ namespace cad::dxf {
 // The application name under which the suite keeps its own values as extended data.
 inline constexpr const char* kAppName = "CIVIL_DRAWING";
 
+// The largest handle a drawing read from DXF may hold: model handles are 32-bit, and
+// the next one must still fit.
+inline constexpr std::uint64_t kLargestFileHandle = 2147483646;
+
 // One entity (with its vertices or attributes and their SEQEND), object, table
 // entry, header variable or block delimiter: its tags as UTF-8 text.
 struct Record {
@@ -27,6 +31,9 @@ struct Record {
   std::size_t line = 0;   // line of its first group code in the file
   std::string type;       // "INSERT", "LAYER", "$ACADVER", ...
   std::uint64_t handle = 0;
+  // A POLYLINE (or an INSERT with attributes) whose SEQEND the file lacks; the reader
+  // adds one.
+  bool unclosed = false;
 };
 
 struct Table {
@@ -48,9 +55,15 @@ struct Source {
   std::uint32_t length = 0;
   std::uint64_t offset = 0;  // in Content::text
   std::uint32_t line = 0;
+  // 1 + its index in Content::made when its text was made while reading (an entity of
+  // an R12 file in the newer form), else 0.
+  std::uint32_t made = 0;
   // The model entities made from it as read (piecesDigest), so that the writer tells an
   // entity the program left alone without reading the record again.
   std::uint64_t digest = 0;
+  // Written anew even when unchanged: its record needed a repair, or could not be
+  // brought to the form written.
+  bool rewrite = false;
 };
 
 // The digest of a source's entities, in order: the first and its further pieces.
@@ -118,6 +131,7 @@ class Content : public ForeignContent {
 
   const Source* sourceOf(Handle handle) const;
   std::string_view sourceText(const Source& of) const {
+    if (of.made != 0) return made[of.made - 1];
     return std::string_view(*text).substr(of.offset, of.length);
   }
   const Table* table(std::string_view name) const;

@@ -16,6 +16,7 @@
 #include "common/files/dxf/dxf_entity_write.h"
 #include "common/files/dxf/dxf_tags.h"
 #include "common/files/dxf/dxf_writer.h"
+#include "common/picture/picture_shapes.h"
 
 namespace cad::dxf::detail {
 
@@ -97,6 +98,9 @@ class DocumentWriter {
 
   void writeHeader();
   void writeTables();
+  // The suite's dimension style, in the drawing's scale.
+  void writeDimensionStyle(std::uint64_t table);
+  static int lineweightOfThin() { return static_cast<int>(picture::PaperPens::kThin * 100 + 0.5); }
   void writeBlocks();
   void writeEntities();
   void writeObjects();
@@ -106,6 +110,8 @@ class DocumentWriter {
   // Writes a record of the file as it stands, reactors made anew for entities.
   void writeRecord(const Record& record, const std::vector<std::uint64_t>* reactors = nullptr,
                    std::uint64_t newHandle = 0, std::uint64_t newOwner = 0);
+  void writeTags(const Record& record, const std::vector<std::uint64_t>* reactors, std::uint64_t newHandle,
+                 std::uint64_t newOwner);
   void writeModelEntity(Handle handle);
   void writeLayer(int number, const LayerPlan& plan, std::uint64_t table);
   void writeGroup(const GroupPlan& group);
@@ -121,6 +127,7 @@ class DocumentWriter {
   std::shared_ptr<const Content> blank_;  // the document of a drawing not read from DXF
   bool fromFile_ = false;
   TagWriter* w_ = nullptr;
+  std::vector<Tag> recordTags_;  // of the record being written
   std::uint64_t next_ = 1;
   std::uint64_t firstNew_ = 1;  // handles from here on are made for this file
   std::uint64_t modelSpace_ = 0;
@@ -139,6 +146,7 @@ class DocumentWriter {
   std::uint64_t settings_ = 0;                       // the XRECORD of the drawing's settings
   bool settingsFound_ = false;
   std::uint64_t groupDictionary_ = 0;
+  std::uint64_t dimensionStyle_ = 0;  // the handle of the suite's dimension style
   bool newGroupDictionary_ = false;
   std::uint64_t rootDictionary_ = 0;
   std::map<std::string, std::vector<std::pair<std::string, const Record*>>> missingEntries_;  // table -> blank entries

@@ -312,6 +312,14 @@ T textOf(const Entry& entry, double scale, bool fixed) {
 
 RecordTags splitRecord(std::string_view text, std::size_t line, const std::string& source) {
   RecordTags out;
+  splitRecordInto(text, line, source, out);
+  return out;
+}
+
+void splitRecordInto(std::string_view text, std::size_t line, const std::string& source, RecordTags& out) {
+  out.own.clear();
+  out.ours.clear();
+  out.oursLine = 0;
   TagReader reader(text, source, line);
   Tag tag;
   bool inOurs = false;
@@ -330,7 +338,6 @@ RecordTags splitRecord(std::string_view text, std::size_t line, const std::strin
       out.own.push_back(tag);
     }
   }
-  return out;
 }
 
 Color entityColor(const std::vector<Tag>& tags, const TagReader& reader, const ReadContext& context) {
@@ -351,16 +358,28 @@ Color entityColor(const std::vector<Tag>& tags, const TagReader& reader, const R
 
 std::vector<Entity> readEntity(std::string_view text, std::size_t line, const ReadContext& context,
                                const std::string& source, const WarningSink& warn) {
-  const RecordTags tags = splitRecord(text, line, source);
-  if (tags.own.empty()) return {};
+  std::vector<Entity> out;
+  readEntityInto(text, line, context, source, warn, out);
+  return out;
+}
+
+void readEntityInto(std::string_view text, std::size_t line, const ReadContext& context, const std::string& source,
+                    const WarningSink& warn, std::vector<Entity>& out) {
+  out.clear();
+  // One entity after another: the room of the last one's tags is used again.
+  thread_local RecordTags tags;
+  splitRecordInto(text, line, source, tags);
+  if (tags.own.empty()) return;
   TagReader reader(text, source, line);
   const Entry entry(tags, reader);
   const std::string_view type = tags.own.front().value;
-  if (entry.integer(67) != 0) return {};  // paper space: carried as it is
+  if (entry.integer(67) != 0) return;  // paper space: carried as it is
   const Extrusion extrusion = extrusionOf(entry);
   const double scale = context.scale;
 
-  std::vector<Shape> shapes;
+  // One entity after another: the room of the last one's shapes is used again.
+  thread_local std::vector<Shape> shapes;
+  shapes.clear();
   if (type == "LINE") {
     shapes.push_back(Line{entry.point(10), entry.point(11)});
   } else if (type == "CIRCLE" && (extrusion.plain || extrusion.mirrored)) {
@@ -373,11 +392,11 @@ std::vector<Entity> readEntity(std::string_view text, std::size_t line, const Re
     shapes = lwpolyline(entry, extrusion);
   } else if (type == "POLYLINE" && (extrusion.plain || extrusion.mirrored)) {
     auto pieces = oldPolyline(entry, extrusion);
-    if (!pieces) return {};
+    if (!pieces) return;
     shapes = std::move(*pieces);
   } else if (type == "SPLINE") {
     auto shape = spline(entry);
-    if (!shape) return {};
+    if (!shape) return;
     shapes.push_back(std::move(*shape));
   } else if (type == "TEXT" && extrusion.plain) {
     shapes.push_back(textOf<FixedText>(entry, scale, true));
@@ -403,16 +422,16 @@ std::vector<Entity> readEntity(std::string_view text, std::size_t line, const Re
     if (shape) {
       shapes.push_back(std::move(*shape));
     } else if (tags.ours.empty()) {
-      return {};
+      return;
     }
   } else if (type == "LEADER") {
     auto shape = leader(entry);
-    if (!shape) return {};
+    if (!shape) return;
     shapes.push_back(std::move(*shape));
   } else if (type == "POINT") {
     shapes.push_back(MarkSymbol{entry.point(10), 0});
   } else if (type != "INSERT") {
-    return {};
+    return;
   }
 
   Entity first;
@@ -429,11 +448,11 @@ std::vector<Entity> readEntity(std::string_view text, std::size_t line, const Re
       // The suite's dimensions show their text as it stands.
       for (Shape& shape : shapes) {
         if (auto* d = std::get_if<LinearDimension>(&shape)) d->text = entry.text(1);
-        if (auto* d = std::get_if<ArcDimension>(&shape)) d->text = entry.text(1);
+        if (auto* d = std::get_if<ArcDimension>(&shape); d != nullptr && type == "DIMENSION") d->text = entry.text(1);
       }
     }
   }
-  if (shapes.empty()) return {};
+  if (shapes.empty()) return;
   // The bounds the native file keeps, so that whatever is read can be saved again.
   for (const Shape& shape : shapes) {
     if (const auto bad = numberOutOfBounds(shape)) {
@@ -442,12 +461,7 @@ std::vector<Entity> readEntity(std::string_view text, std::size_t line, const Re
     }
   }
 
-  std::vector<Entity> out;
-  for (Shape& shape : shapes) {
-    Entity e{0, first.layer, first.pen, std::move(shape)};
-    out.push_back(std::move(e));
-  }
-  return out;
+  for (Shape& shape : shapes) out.push_back(Entity{0, first.layer, first.pen, std::move(shape)});
 }
 
 }  // namespace cad::dxf

@@ -24,6 +24,8 @@ struct RecordTags {
   std::size_t oursLine = 0;
 };
 RecordTags splitRecord(std::string_view text, std::size_t line, const std::string& source);
+// The same into `out`, whose room is used again.
+void splitRecordInto(std::string_view text, std::size_t line, const std::string& source, RecordTags& out);
 
 // The model entities a DXF entity stands for, the first one taking the entity's
 // handle (set by the caller): none when the model does not hold its kind (the caller
@@ -31,6 +33,9 @@ RecordTags splitRecord(std::string_view text, std::size_t line, const std::strin
 // DrawingFileError naming the line; lesser faults go to `warn`.
 std::vector<Entity> readEntity(std::string_view text, std::size_t line, const ReadContext& context,
                                const std::string& source, const WarningSink& warn);
+// The same into `out` (cleared first), whose room is used again: the reader's loop.
+void readEntityInto(std::string_view text, std::size_t line, const ReadContext& context, const std::string& source,
+                    const WarningSink& warn, std::vector<Entity>& out);
 
 // The colour of an entity whose colour tags are these (62, 420), on this layer.
 Color entityColor(const std::vector<Tag>& tags, const TagReader& reader, const ReadContext& context);

@@ -22,11 +22,21 @@ void writePoint(TagWriter& out, int code, Point p) {
   out.real(code + 20, 0);
 }
 
-// The subclass and vertices of an open LWPOLYLINE.
-void writePolylineBody(TagWriter& out, const std::vector<Point>& points) {
+// A point with the height the file had for it.
+void writePoint(TagWriter& out, int code, Point p, const EntityFrame& frame) {
+  const std::string_view z = frame.carried != nullptr ? frame.carried->height(code + 20) : std::string_view();
+  if (z.empty()) return writePoint(out, code, p);
+  out.real(code, p.x);
+  out.real(code + 10, p.y);
+  out.raw(code + 20, z);
+}
+
+// The subclass and vertices of an open LWPOLYLINE, at its elevation when it has one.
+void writePolylineBody(TagWriter& out, const std::vector<Point>& points, std::string_view elevation = {}) {
   out.raw(100, "AcDbPolyline");
   out.integer(90, static_cast<std::int64_t>(points.size()));
   out.integer(70, 0);
+  if (!elevation.empty()) out.raw(38, elevation);
   for (const Point& p : points) {
     out.real(10, p.x);
     out.real(20, p.y);
@@ -43,7 +53,8 @@ void writeCarried(TagWriter& out, const std::vector<CarriedTag>& tags) {
 }
 
 // The start of every entity: type, handle, reactors, dictionary, owner, layer, colour.
-void writeHead(TagWriter& out, std::string_view type, const EntityFrame& frame, const Color& color) {
+void writeHead(TagWriter& out, std::string_view type, const EntityFrame& frame, const Entity& entity) {
+  const Color& color = entity.pen.color;
   out.raw(0, type);
   out.handle(5, frame.handle);
   if (!frame.reactors.empty()) {
@@ -60,7 +71,13 @@ void writeHead(TagWriter& out, std::string_view type, const EntityFrame& frame, 
   } else {
     writeColor(out, color);
   }
-  if (frame.carried != nullptr) writeCarried(out, frame.carried->properties);
+  bool ownWeight = false;
+  if (frame.carried != nullptr) {
+    writeCarried(out, frame.carried->properties);
+    for (const auto& [code, value] : frame.carried->properties) ownWeight = ownWeight || code == 370;
+  }
+  // The pen's width on paper, for programs that print lineweights.
+  if (!ownWeight) out.integer(370, lineweightOf(entity));
 }
 
 void writeTail(TagWriter& out, const Entity& entity, const EntityFrame& frame) {
@@ -82,17 +99,16 @@ void writeText(TagWriter& out, const T& text, double unit, const EntityFrame& fr
   const auto box = textBox(text.text, text.at, text.angle, text.origin, metrics);
   const auto [horizontal, vertical] = alignmentOf(text.origin);
   out.raw(100, "AcDbText");
-  writePoint(out, 10, box[0]);
+  writePoint(out, 10, box[0], frame);
   out.real(40, height);
   out.text(1, text.text);
   out.real(50, text.angle);
   out.real(41, height != 0 ? width / height : 1.0);
   out.raw(7, "Standard");
   out.integer(72, horizontal);
-  writePoint(out, 11, text.at);
+  writePoint(out, 11, text.at, frame);
   out.raw(100, "AcDbText");
   out.integer(73, vertical);
-  (void)frame;
 }
 
 Point dimensionLinePoint(const LinearDimension& d, Point p) {
@@ -232,7 +248,12 @@ CarriedParts carriedParts(std::string_view recordText, std::size_t line) {
   enum { kOwn, kDictionary, kReactors, kOurData, kOtherData } state = kOwn;
   while (reader.next(tag)) {
     if (tag.code == 0 && !first) break;  // a VERTEX or ATTRIB of the entity
+    if (first) parts.type = tag.value;
     first = false;
+    if (tag.code >= 30 && tag.code <= 38 && state == kOwn) {
+      const int at = parts.type == "POLYLINE" && tag.code == 30 ? 8 : tag.code - 30;
+      if (parts.heights[at].empty()) parts.heights[at] = tag.value;
+    }
     if (tag.code == 1001) state = tag.value == kAppName ? kOurData : kOtherData;
     switch (state) {
       case kOurData: continue;
@@ -262,12 +283,29 @@ CarriedParts carriedParts(std::string_view recordText, std::size_t line) {
   return parts;
 }
 
+bool writtenAsPoint(const Entity& entity, const CarriedParts* carried) {
+  const auto* mark = std::get_if<MarkSymbol>(&entity.shape);
+  return mark != nullptr && mark->code == 0 && carried != nullptr && carried->type == "POINT";
+}
+
 bool needsBlock(const Shape& shape) {
   return std::holds_alternative<LinearDimension>(shape) || std::holds_alternative<ArcDimension>(shape) ||
          std::holds_alternative<MarkSymbol>(shape);
 }
 
-const char* blockPrefix(const Shape& shape) { return std::holds_alternative<MarkSymbol>(shape) ? "*U" : "*D"; }
+const char* blockPrefix(const Shape& shape) {
+  return std::holds_alternative<LinearDimension>(shape) ? "*D" : "*U";  // an INSERT's block is *U
+}
+
+int lineweightOf(const Entity& entity) {
+  static constexpr int kStandard[] = {0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50, 53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+  const double wanted = picture::paperPenWidth(entity) * 100;
+  int best = kStandard[0];
+  for (int w : kStandard) {
+    if (std::abs(w - wanted) < std::abs(best - wanted)) best = w;
+  }
+  return best;
+}
 
 Point blockBase(const Shape& shape) {
   if (const auto* mark = std::get_if<MarkSymbol>(&shape)) return mark->at;
@@ -275,25 +313,24 @@ Point blockBase(const Shape& shape) {
 }
 
 void writeEntity(TagWriter& out, const Entity& entity, const Drawing& drawing, const EntityFrame& frame) {
-  const Color& color = entity.pen.color;
   std::visit(
       Overloaded{
           [&](const Line& l) {
-            writeHead(out, "LINE", frame, color);
+            writeHead(out, "LINE", frame, entity);
             out.raw(100, "AcDbLine");
-            writePoint(out, 10, l.p1);
-            writePoint(out, 11, l.p2);
+            writePoint(out, 10, l.p1, frame);
+            writePoint(out, 11, l.p2, frame);
           },
           [&](const Circle& c) {
-            writeHead(out, "CIRCLE", frame, color);
+            writeHead(out, "CIRCLE", frame, entity);
             out.raw(100, "AcDbCircle");
-            writePoint(out, 10, c.centre);
+            writePoint(out, 10, c.centre, frame);
             out.real(40, c.radius);
           },
           [&](const Arc& a) {
-            writeHead(out, "ARC", frame, color);
+            writeHead(out, "ARC", frame, entity);
             out.raw(100, "AcDbCircle");
-            writePoint(out, 10, a.centre);
+            writePoint(out, 10, a.centre, frame);
             out.real(40, a.radius);
             out.raw(100, "AcDbArc");
             out.real(50, a.startAngle);
@@ -302,27 +339,27 @@ void writeEntity(TagWriter& out, const Entity& entity, const Drawing& drawing, c
           [&](const Polyline& p) {
             if (p.points.size() < 2) {
               // Nothing to draw a line of: a point where it is, the points in the suite's values.
-              writeHead(out, "POINT", frame, color);
+              writeHead(out, "POINT", frame, entity);
               out.raw(100, "AcDbPoint");
               writePoint(out, 10, p.points.empty() ? Point{} : p.points.front());
             } else if (p.kind == 2) {
-              writeHead(out, "SPLINE", frame, color);
+              writeHead(out, "SPLINE", frame, entity);
               writeSpline(out, p);
             } else {
-              writeHead(out, "LWPOLYLINE", frame, color);
-              writePolylineBody(out, p.points);
+              writeHead(out, "LWPOLYLINE", frame, entity);
+              writePolylineBody(out, p.points, frame.carried != nullptr ? frame.carried->height(38) : std::string_view());
             }
           },
           [&](const FixedText& t) {
-            writeHead(out, "TEXT", frame, color);
+            writeHead(out, "TEXT", frame, entity);
             writeText(out, t, frame.scale, frame);
           },
           [&](const ScalableText& t) {
-            writeHead(out, "TEXT", frame, color);
+            writeHead(out, "TEXT", frame, entity);
             writeText(out, t, 1.0, frame);
           },
           [&](const LinearDimension& d) {
-            writeHead(out, "DIMENSION", frame, color);
+            writeHead(out, "DIMENSION", frame, entity);
             out.raw(100, "AcDbDimension");
             out.text(2, frame.block);
             const Point a = dimensionLinePoint(d, d.p1);
@@ -331,36 +368,25 @@ void writeEntity(TagWriter& out, const Entity& entity, const Drawing& drawing, c
             writePoint(out, 11, {(a.x + b.x) / 2, (a.y + b.y) / 2});
             out.integer(70, 32);  // rotated, its block used by this dimension alone
             out.text(1, d.text);
-            out.raw(3, "Standard");
+            out.text(3, frame.dimensionStyle);
             out.raw(100, "AcDbAlignedDimension");
             writePoint(out, 13, d.p1);
             writePoint(out, 14, d.p2);
             out.real(50, d.angle);
             out.raw(100, "AcDbRotatedDimension");
           },
-          [&](const ArcDimension& d) {
-            writeHead(out, "DIMENSION", frame, color);
-            out.raw(100, "AcDbDimension");
+          [&](const ArcDimension&) {
+            // The block that shows it, inserted: every program draws it, where some draw
+            // no angular DIMENSION with a text of its own and others stop at ARC_DIMENSION.
+            writeHead(out, "INSERT", frame, entity);
+            out.raw(100, "AcDbBlockReference");
             out.text(2, frame.block);
-            const double from = std::atan2(d.a.y - d.centre.y, d.a.x - d.centre.x);
-            double to = std::atan2(d.b.y - d.centre.y, d.b.x - d.centre.x);
-            if (to <= from) to += 2 * std::numbers::pi;
-            const double middle = (from + to) / 2;
-            const Point onArc{d.centre.x + d.radius * std::cos(middle), d.centre.y + d.radius * std::sin(middle)};
-            writePoint(out, 10, onArc);
-            writePoint(out, 11, onArc);
-            out.integer(70, 32 | 5);  // angular by three points, its block used by it alone
-            out.text(1, d.text);
-            out.raw(3, "Standard");
-            out.raw(100, "AcDb3PointAngularDimension");
-            writePoint(out, 13, d.a);
-            writePoint(out, 14, d.b);
-            writePoint(out, 15, d.centre);
+            writePoint(out, 10, Point{0, 0});
           },
           [&](const Arrow& a) {
-            writeHead(out, "LEADER", frame, color);
+            writeHead(out, "LEADER", frame, entity);
             out.raw(100, "AcDbLeader");
-            out.raw(3, "Standard");
+            out.text(3, frame.dimensionStyle);
             out.integer(71, 1);  // with an arrowhead, at the first vertex
             out.integer(72, 0);
             out.integer(73, 3);  // no annotation
@@ -382,10 +408,16 @@ void writeEntity(TagWriter& out, const Entity& entity, const Drawing& drawing, c
             out.raw(1002, "}");
           },
           [&](const MarkSymbol& m) {
-            writeHead(out, "INSERT", frame, color);
+            if (writtenAsPoint(entity, frame.carried)) {
+              writeHead(out, "POINT", frame, entity);
+              out.raw(100, "AcDbPoint");
+              writePoint(out, 10, m.at, frame);
+              return;
+            }
+            writeHead(out, "INSERT", frame, entity);
             out.raw(100, "AcDbBlockReference");
             out.text(2, frame.block);
-            writePoint(out, 10, m.at);
+            writePoint(out, 10, m.at, frame);
           },
           [&](const Group&) {},
       },

@@ -23,11 +23,16 @@ using CarriedTag = std::pair<int, std::string_view>;
 // anew: its colour tags (when the colour is unchanged), linetype, lineweight and the
 // like, its extension dictionary, and other programs' extended data.
 struct CarriedParts {
+  std::string_view type;               // the entity's DXF type as read
   std::vector<CarriedTag> dictionary;  // 102 {ACAD_XDICTIONARY ... 102 }
   std::vector<CarriedTag> color;       // 62, 420, 430
   std::vector<CarriedTag> properties;  // 6, 48, 60, 370, 440, 284
   std::vector<CarriedTag> reactors;    // the 330 values of 102 {ACAD_REACTORS
   std::vector<CarriedTag> otherData;   // from 1001 of another application on
+  // Heights the model does not hold: the z of each point (30 to 37) and the elevation
+  // (38), empty where the file has none; a POLYLINE's elevation is its 30.
+  std::string_view heights[9];
+  std::string_view height(int code) const { return code >= 30 && code <= 38 ? heights[code - 30] : std::string_view(); }
 };
 CarriedParts carriedParts(std::string_view recordText, std::size_t line);
 
@@ -41,7 +46,19 @@ struct EntityFrame {
   const CarriedParts* carried = nullptr;  // null for an entity the file did not have
   bool keepColor = false;               // the colour is the file's: write its own tags
   double scale = 1;                     // the drawing's scale factor
+  std::string dimensionStyle = "Standard";  // of dimensions and leaders
 };
+
+// The dimension style the suite's dimensions and leaders refer to: the drawing's scale,
+// arrowheads 3 mm long, texts of the drawing's dimension text height, thin lines.
+inline constexpr const char* kDimensionStyleName = "CIVIL_DRAWING";
+
+// The lineweight (group code 370, hundredths of a millimetre, one of DXF's standard
+// values) of an entity's pen on paper.
+int lineweightOf(const Entity& entity);
+
+// Whether a mark is written as a POINT: one read from a POINT, of the plain code 0.
+bool writtenAsPoint(const Entity& entity, const CarriedParts* carried);
 
 // Whether the entity is written with a block of its own (dimensions and marks).
 bool needsBlock(const Shape& shape);

@@ -139,12 +139,13 @@ std::vector<Shape> apply(ExtendedData& data, const std::string& kind, std::strin
     return single(std::move(d));
   }
   if (kind == "arcDimension") {
-    expect(shapes.empty() && type == "DIMENSION");
+    expect(shapes.empty() && (type == "DIMENSION" || type == "INSERT"));
     ArcDimension d;
     d.centre = data.point();
     d.a = data.point();
     d.b = data.point();
     d.radius = data.real();
+    if (data.nextIs(1071)) d.text = data.longText();  // as the suite writes it since the INSERT
     return single(std::move(d));
   }
   if (kind == "arrow") {
@@ -281,6 +282,7 @@ void writeOwnData(TagWriter& out, const Entity& entity) {
                    writePoint(out, d.a);
                    writePoint(out, d.b);
                    out.real(1040, d.radius);
+                   writeLongText(out, d.text);  // written as an INSERT, it has no text of its own
                  },
                  [&](const Arrow& a) { out.integer(1070, a.kind); },
                  [&](const MarkSymbol& m) {

@@ -148,10 +148,78 @@ class Upgrader {
     return r;
   }
 
+  // An entity of a newer version that already has its subclass markers (a file that
+  // only lacks block records and objects): its tags as they are, with a handle and
+  // owner for each part.
+  Record modern(const Record& record, std::uint64_t owner) {
+    std::vector<std::vector<Tag>> parts;
+    TagReader reader(record.text, c_.source, record.line);
+    Tag tag;
+    while (reader.next(tag)) {
+      if (tag.code == 0) parts.emplace_back();
+      if (!parts.empty()) parts.back().push_back(tag);
+    }
+    if (record.unclosed) parts.push_back({Tag{0, "SEQEND", record.line}});
+    std::ostringstream text;
+    TagWriter out(text);
+    std::uint64_t first = 0;
+    for (const std::vector<Tag>& part : parts) {
+      std::uint64_t handle = 0;
+      for (const Tag& t : part) {
+        if (t.code == 5 && handle == 0) handle = reader.handle(t);
+      }
+      if (handle == 0) handle = next_++;
+      if (first == 0) first = handle;
+      std::vector<Tag> groups, rest;
+      bool inGroup = false, seenClass = false, handleDone = false, ownerDone = false;
+      for (std::size_t i = 1; i < part.size(); ++i) {
+        const Tag& t = part[i];
+        if (t.code == 5 && !handleDone) {
+          handleDone = true;
+          continue;
+        }
+        if (t.code == 100) seenClass = true;
+        if (t.code == 102) inGroup = !t.value.empty() && t.value.front() == '{';
+        if (t.code == 330 && !inGroup && !ownerDone) {
+          ownerDone = true;
+          continue;
+        }
+        (t.code == 102 || inGroup) && !seenClass ? groups.push_back(t) : rest.push_back(t);
+      }
+      out.raw(0, part.front().value);
+      out.handle(5, handle);
+      for (const Tag& t : groups) out.raw(t.code, t.value);
+      out.handle(330, &part == &parts.front() ? owner : first);
+      for (const Tag& t : rest) out.raw(t.code, t.value);
+    }
+    Record r = made(record, text.str());
+    r.handle = first;
+    r.unclosed = false;
+    return r;
+  }
+
   // An entity (with its vertices or attributes) with subclass markers and owners.
   std::optional<Record> entity(const Record& record, std::uint64_t owner) {
+    bool marked = false;  // has subclass markers
+    {
+      TagReader reader(record.text, c_.source, record.line);
+      Tag tag;
+      while (!marked && reader.next(tag)) marked = tag.code == 100;
+    }
+    if (marked) {
+      if (record.unclosed) {
+        warn_(c_.source + ": line " + std::to_string(record.line) + ": the " + record.type + " has no SEQEND after its " +
+              (record.type == "POLYLINE" ? "vertices" : "attributes") + "; one is added");
+      }
+      return modern(record, owner);
+    }
     std::vector<Part> parts = partsOf(record, c_.source);
     if (parts.empty()) return std::nullopt;
+    if (record.unclosed) {
+      warn_(c_.source + ": line " + std::to_string(record.line) + ": the " + record.type + " has no SEQEND after its " +
+            (record.type == "POLYLINE" ? "vertices" : "attributes") + "; one is added");
+      parts.push_back({Tag{0, "SEQEND", record.line}, 0, {}});
+    }
     std::ostringstream text;
     TagWriter out(text);
     const std::int64_t parentFlags = flagsOf(parts.front(), c_.source);

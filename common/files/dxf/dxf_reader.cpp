@@ -4,13 +4,17 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "common/drawing/entity_digest.h"
+#include "common/files/dxf/dxf_binary.h"
 #include "common/files/dxf/dxf_code_page.h"
+#include "common/files/dxf/dxf_code_page_guess.h"
 #include "common/files/dxf/dxf_colors.h"
 #include "common/files/dxf/dxf_content.h"
+#include "common/files/dxf/dxf_counts.h"
 #include "common/files/dxf/dxf_entity_read.h"
 #include "common/files/dxf/dxf_extended_data.h"
 #include "common/files/dxf/dxf_legacy.h"
@@ -24,8 +28,7 @@ namespace {
 
 using namespace dxf;
 
-// Model handles are 32-bit; one below the largest, so that the next one still fits.
-constexpr std::uint64_t kMaxModelHandle = 2147483646;
+constexpr std::uint64_t kMaxModelHandle = kLargestFileHandle;
 constexpr int kMaxGroupDepth = 256;
 constexpr std::string_view kBinarySentinel = "AutoCAD Binary DXF";
 
@@ -63,37 +66,46 @@ std::size_t lineAt(std::string_view text, std::size_t offset) {
   return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size())), '\n'));
 }
 
-// The file's text as UTF-8.
-std::string decoded(std::string bytes, const Encoding& encoding, const std::string& source) {
+// The file's text as UTF-8: in the encoding --dxf-encoding names, else UTF-8 from
+// R2007 on, else the code page $DWGCODEPAGE names, else the one guessed (warned).
+std::string decoded(std::string bytes, const Encoding& encoding, const std::string& source,
+                    const DxfReadOptions& options, const WarningSink& warn) {
   auto fail = [&](std::size_t offset, const std::string& what) -> void {
     throw DrawingFileError(source + ": line " + std::to_string(lineAt(bytes, offset)) + ": " + what);
   };
   if (isAscii(bytes)) return bytes;
-  const bool unicode = encoding.version >= "AC1021";
-  if (unicode || (encoding.codePage && iconvNameOf(*encoding.codePage) == "UTF-8")) {
-    const std::size_t bad = firstInvalidUtf8(bytes);
-    if (bad != std::string::npos) {
-      fail(bad, unicode ? "a text that is not UTF-8, which files of version " + encoding.version + " are written in"
-                        : "a text that is not UTF-8, which the file's $DWGCODEPAGE names");
-    }
-    return bytes;
-  }
-  std::string from = kCp932;
-  if (encoding.codePage) {
+  std::string from;
+  std::string named;  // what named the encoding, for messages
+  if (!options.encoding.empty()) {
+    from = iconvNameOf(options.encoding).value_or(options.encoding);
+    named = "the encoding " + options.encoding + ", which --dxf-encoding names";
+  } else if (encoding.version >= "AC1021") {
+    from = "UTF-8";
+    named = "UTF-8, which files of version " + encoding.version + " are written in";
+  } else if (encoding.codePage) {
     const auto name = iconvNameOf(*encoding.codePage);
     if (!name) {
       fail(0, "unknown code page \"" + *encoding.codePage + "\" in $DWGCODEPAGE, and the file has texts that are not ASCII");
     }
     from = *name;
-  } else if (firstInvalidUtf8(bytes) == std::string::npos) {
-    return bytes;  // no code page named, and the texts are UTF-8 already
+    named = from == "UTF-8" ? "UTF-8, which the file's $DWGCODEPAGE names"
+                            : "code page " + *encoding.codePage + ", which the file's $DWGCODEPAGE names";
+  } else {
+    const CodePageGuess guess = guessCodePage(bytes);
+    warn(source + ": the file names no code page ($DWGCODEPAGE); its texts are read as " + guess.reason +
+         "; --dxf-encoding NAME reads them in another");
+    from = guess.iconv;
+    named = "any of UTF-8, CP932 and Windows-1252 (the file names no $DWGCODEPAGE)";
+  }
+  if (from == "UTF-8") {
+    const std::size_t bad = firstInvalidUtf8(bytes);
+    if (bad != std::string::npos) fail(bad, "a text that is not " + named);
+    return bytes;
   }
   try {
     return toUtf8(bytes, from);
   } catch (const ConversionError& e) {
-    fail(e.offset, encoding.codePage
-                       ? "a text that is not of code page " + *encoding.codePage + ", which the file's $DWGCODEPAGE names"
-                       : std::string("a text that is neither UTF-8 nor CP932 (the file names no $DWGCODEPAGE)"));
+    fail(e.offset, "a text that is not of " + named);
   }
   return {};
 }
@@ -171,7 +183,8 @@ struct GroupObject {
 
 class DxfReader {
  public:
-  DxfReader(const std::string& source, const WarningSink& warn) : source_(source), warn_(warn) {}
+  DxfReader(const std::string& source, const WarningSink& warn, const DxfReadOptions& options)
+      : source_(source), warn_(warn), options_(options) {}
 
   Drawing read(std::string bytes);
 
@@ -188,15 +201,18 @@ class DxfReader {
   }
   // Makes the group in the drawing (and the groups that hold it) if not made yet.
   Handle ensureGroup(std::uint64_t handle, int depth = 0);
-  RecordStream entityStream(TagReader& reader) const;
+  // A record that lacks its SEQEND, with one added (in Content::made).
+  Record closed(const Record& record);
+  // Warns about count tags of the record that disagree with its data.
+  void checkCounts(const Record& record) const;
 
   const std::string& source_;
   const WarningSink& warn_;
+  const DxfReadOptions& options_;
   std::shared_ptr<Content> content_ = std::make_shared<Content>();
   Drawing drawing_;
   std::string_view text_;
-  std::size_t entitiesOffset_ = std::string_view::npos;  // the ENTITIES section, read last
-  std::size_t entitiesLine_ = 0;
+  SectionSplit split_;
   std::uint64_t nextHandle_ = 1;
 
   std::vector<GroupObject> groups_;
@@ -206,35 +222,41 @@ class DxfReader {
 };
 
 void DxfReader::readSections() {
-  const SectionSplit split = splitSections(text_, source_, *content_);
-  entitiesOffset_ = split.entitiesOffset;
-  entitiesLine_ = split.entitiesLine;
-  unknown_.insert(split.unknownCodes.begin(), split.unknownCodes.end());
-}
-
-RecordStream DxfReader::entityStream(TagReader& reader) const {
-  return RecordStream(reader, text_, "ENTITIES", 0, entitiesLine_ - 4);  // its SECTION tag
+  split_ = splitSections(text_, source_, *content_);
+  unknown_.insert(split_.unknownCodes.begin(), split_.unknownCodes.end());
+  for (const auto& [line, what] : split_.repairs) warnAt(line, what);
 }
 
 Drawing DxfReader::read(std::string bytes) {
-  if (bytes.compare(0, kBinarySentinel.size(), kBinarySentinel) == 0) {
-    throw DrawingFileError(source_ + ": a binary DXF file; only DXF text files can be read");
-  }
+  // A binary file is read in its text form: the same tags, its lines counted as there.
+  if (isBinaryDxf(bytes)) bytes = binaryDxfAsText(bytes, source_);
   const Encoding encoding = scanHeader(bytes, source_);
   Content& c = *content_;
   c.source = source_;
   c.version = encoding.version.empty() ? "AC1009" : encoding.version;
-  c.text = std::make_shared<const std::string>(decoded(std::move(bytes), encoding, source_));
+  c.text = std::make_shared<const std::string>(decoded(std::move(bytes), encoding, source_, options_, warn_));
   text_ = *c.text;
   readSections();
   for (const auto& [code, line] : unknown_) {
-    warnAt(line, "group code " + std::to_string(code) + " is not one of DXF's; it is kept as it stands");
+    warnAt(line, isDxfCode(code) ? "group code " + std::to_string(code) + " is not one of DXF's; it is kept as it stands"
+                                 : "group code " + std::to_string(code) + " is not one of DXF's; it is left out");
   }
   // Files without subclass markers (R12 and older), and newer ones with neither block
   // records nor objects (as small writers make them), are brought to the form written.
   c.context.legacy = c.version < "AC1012" || (c.table("BLOCK_RECORD") == nullptr && c.objects.empty());
   checkHandles();
-  if (c.context.legacy) upgradeLegacy(c, nextHandle_, warn_);
+  for (const Block& b : c.blocks) {
+    for (const Record& r : b.entities) checkCounts(r);
+  }
+  if (c.context.legacy) {
+    upgradeLegacy(c, nextHandle_, warn_);
+  } else {
+    for (Block& b : c.blocks) {
+      for (Record& r : b.entities) {
+        if (r.unclosed) r = closed(r);
+      }
+    }
+  }
   readLayers();
   readSettings();
   readGroupObjects();
@@ -245,29 +267,44 @@ Drawing DxfReader::read(std::string bytes) {
   return std::move(drawing_);
 }
 
+void DxfReader::checkCounts(const Record& record) const {
+  if (!hasCounts(record.type)) return;
+  TagReader reader(record.text, source_, record.line);
+  std::vector<Tag> tags;
+  Tag tag;
+  while (reader.next(tag)) tags.push_back(tag);
+  for (const CountFix& fix : countFixes(tags)) {
+    const Tag& count = tags[fix.index];
+    warnAt(count.line, "the " + record.type + " says " + std::string(count.value) + " (group code " +
+                           std::to_string(count.code) + ") where its data has " + std::to_string(fix.actual) +
+                           "; it is read and written with " + std::to_string(fix.actual));
+  }
+}
+
+Record DxfReader::closed(const Record& record) {
+  Content& c = *content_;
+  warnAt(record.line, "the " + record.type + " has no SEQEND after its " +
+                          (record.type == "POLYLINE" ? "vertices" : "attributes") + "; one is added");
+  std::string text(record.text);
+  std::ostringstream end;
+  TagWriter w(end);
+  w.raw(0, "SEQEND");
+  w.handle(5, nextHandle_++);
+  if (record.handle != 0) w.handle(330, record.handle);
+  w.raw(100, "AcDbEntity");
+  const std::string_view layer = recordValue(record, 8);
+  w.raw(8, layer.empty() ? std::string_view("0") : layer);
+  c.made.push_back(text + end.str());
+  c.highestHandle = std::max(c.highestHandle, nextHandle_ - 1);
+  Record out = record;
+  out.text = c.made.back();
+  out.unclosed = false;
+  return out;
+}
+
 void DxfReader::checkHandles() {
   Content& c = *content_;
-  std::vector<std::pair<std::uint64_t, std::size_t>> handles;  // handle and line
-  auto note = [&](const Record& r) {
-    if (r.handle != 0) handles.emplace_back(r.handle, r.line);
-  };
-  for (const Table& t : c.tables) {
-    note(t.head);
-    for (const Record& r : t.entries) note(r);
-  }
-  for (const Block& b : c.blocks) {
-    note(b.begin);
-    for (const Record& r : b.entities) note(r);
-    note(b.end);
-  }
-  for (const Record& r : c.objects) note(r);
-  if (entitiesOffset_ != std::string_view::npos) {
-    TagReader reader(text_, source_);
-    reader.seek(entitiesOffset_, entitiesLine_);
-    RecordStream records = entityStream(reader);
-    Record r;
-    while (records.next(r)) note(r);
-  }
+  std::vector<std::pair<std::uint64_t, std::size_t>>& handles = split_.handles;  // handle and line
   std::sort(handles.begin(), handles.end());
   for (std::size_t i = 1; i < handles.size(); ++i) {
     if (handles[i].first == handles[i - 1].first) {
@@ -281,6 +318,15 @@ void DxfReader::checkHandles() {
     throw DrawingFileError(source_ + ": handle " + handleText(highest) + " is above " + handleText(kMaxModelHandle) +
                            ", the largest handle this program keeps");
   }
+  // New handles go above every handle the file names, pointers included, and above the
+  // file's own $HANDSEED, so that the seed never goes back.
+  highest = std::max(highest, split_.highestReference);
+  for (const Record& r : c.header) {
+    if (r.type != "$HANDSEED") continue;
+    const auto seed = parseHandle(recordValue(r, 5));
+    if (seed && *seed >= 1 && *seed - 1 <= kMaxModelHandle) highest = std::max(highest, *seed - 1);
+  }
+  handles = {};
   c.highestHandle = std::max(c.highestHandle, highest);
   nextHandle_ = c.highestHandle + 1;
 }
@@ -468,33 +514,74 @@ Handle DxfReader::ensureGroup(std::uint64_t handle, int depth) {
 }
 
 void DxfReader::readEntities() {
-  if (entitiesOffset_ == std::string_view::npos) return;
   Content& c = *content_;
-  TagReader reader(text_, source_);
-  reader.seek(entitiesOffset_, entitiesLine_);
-  RecordStream records = entityStream(reader);
-  Record r;
   std::vector<Record> carried;
-  while (records.next(r)) {
-    std::vector<Entity> entities;
+  drawing_.reserve(split_.entities.size());
+  c.order.reserve(split_.entities.size());
+  c.sources.reserve(split_.entities.size());
+  std::size_t unclosed = 0;
+  Record r;
+  std::vector<Entity> entities;
+  for (std::size_t index = 0; index < split_.entities.size(); ++index) {
+    const EntitySpan& span = split_.entities[index];
+    r.text = text_.substr(span.offset, span.length);
+    r.line = span.line;
+    r.unclosed = unclosed < split_.unclosed.size() && split_.unclosed[unclosed] == index;
+    if (r.unclosed) ++unclosed;
+    // Its type and handle: the first tags.
+    {
+      TagReader head(r.text, source_, r.line);
+      Tag tag;
+      head.next(tag);
+      r.type.assign(tag.value);
+      r.handle = 0;
+      while (head.next(tag) && tag.code != 0) {
+        if (tag.code == 5) {
+          r.handle = head.handle(tag);
+          break;
+        }
+      }
+    }
+    checkCounts(r);
+    entities.clear();
     if (isModelledType(r.type)) {
-      entities = readEntity(r.text, r.line, c.context, source_, [&](const std::string& what) { warnAt(r.line, what); });
+      readEntityInto(r.text, r.line, c.context, source_, [&](const std::string& what) { warnAt(r.line, what); },
+                     entities);
     }
     if (entities.empty()) {
       if (c.context.legacy) {
         auto upgraded = upgradeEntity(c, r, nextHandle_, warn_);
         if (!upgraded) continue;
         r = std::move(*upgraded);
+      } else if (r.unclosed) {
+        r = closed(r);
       }
       c.order.push_back(Place{static_cast<std::uint32_t>(carried.size()), true});
       ++c.carriedCounts[r.type + " entities"];
-      carried.push_back(std::move(r));
+      carried.push_back(r);
       continue;
     }
     Source source;
     source.offset = static_cast<std::uint64_t>(r.text.data() - c.text->data());
     source.length = static_cast<std::uint32_t>(r.text.size());
     source.line = static_cast<std::uint32_t>(r.line);
+    if (c.context.legacy) {
+      // Its record in the newer form, so that it is written back as it was when left
+      // alone (heights and all); one that cannot be brought is written anew.
+      std::uint64_t next = nextHandle_;
+      if (r.unclosed) warnAt(r.line, "the " + r.type + " has no SEQEND after its vertices; one is added");
+      auto upgraded = upgradeEntity(c, r, next, [](const std::string&) {});
+      if (upgraded) {
+        nextHandle_ = next;
+        r.handle = upgraded->handle;
+        source.made = static_cast<std::uint32_t>(c.made.size());  // upgradeEntity made it last
+      } else {
+        source.rewrite = true;
+      }
+    } else if (r.unclosed) {
+      warnAt(r.line, "the " + r.type + " has no SEQEND after its vertices; they end at the next entity");
+      source.rewrite = true;
+    }
     const auto group = memberOf_.find(r.handle);
     const Handle parent = group == memberOf_.end() ? 0 : ensureGroup(group->second);
     std::vector<Handle> pieces;
@@ -513,7 +600,9 @@ void DxfReader::readEntities() {
       if (!block.empty()) c.ownedBlocks[block] = source.handle;
     }
   }
+  split_.entities = {};
   c.entities = std::move(carried);
+  c.sources.shrink_to_fit();
   c.highestHandle = std::max<std::uint64_t>(c.highestHandle, nextHandle_ - 1);
   std::sort(c.sources.begin(), c.sources.end(), [](const Source& a, const Source& b) { return a.handle < b.handle; });
 }
@@ -604,9 +693,23 @@ bool looksLikeDxf(std::string_view start) {
   return digits > 0 && digits <= 3 && digits < start.size() && (start[digits] == '\n' || start[digits] == '\r' || start[digits] == ' ');
 }
 
-Drawing readDxf(std::string bytes, const std::string& source, const DrawingWarning& warn) {
+Drawing readDxf(std::string bytes, const std::string& source, const DrawingWarning& warn,
+                const DxfReadOptions& options) {
   const WarningSink sink = warn ? WarningSink(warn) : WarningSink([](const std::string&) {});
-  return DxfReader(source, sink).read(std::move(bytes));
+  return DxfReader(source, sink, options).read(std::move(bytes));
+}
+
+}  // namespace cad
+
+namespace cad {
+
+bool knownDxfEncoding(const std::string& name) {
+  try {
+    dxf::toUtf8("", dxf::iconvNameOf(name).value_or(name));
+    return true;
+  } catch (const dxf::ConversionError&) {
+    return false;
+  }
 }
 
 }  // namespace cad

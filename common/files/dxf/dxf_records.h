@@ -1,7 +1,10 @@
 // Records of a DXF section read one at a time, and the values of a record's tags.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -31,6 +34,14 @@ class RecordStream {
   // Group codes outside DXF's ranges met so far, each with the first line it is on.
   const std::map<int, std::size_t>& unknownCodes() const { return unknown_; }
 
+  // Handles met: each record's and sub-record's own handle (5, or 105 of a DIMSTYLE)
+  // with its line go to `own`; the highest value of every handle and pointer tag
+  // (owners, reactors, references, XDATA handles) to `highest`.
+  void collectHandles(std::vector<std::pair<std::uint64_t, std::size_t>>* own, std::uint64_t* highest) {
+    handles_ = own;
+    highest_ = highest;
+  }
+
  private:
   TagReader& reader_;
   std::string_view text_;
@@ -43,7 +54,17 @@ class RecordStream {
   Record current_;
   std::size_t start_ = 0;
   std::map<int, std::size_t> unknown_;
+  std::vector<std::pair<std::uint64_t, std::size_t>>* handles_ = nullptr;
+  std::uint64_t* highest_ = nullptr;
+  bool ownHandleSeen_ = false;  // of the current record or sub-record
+  std::size_t subLine_ = 0;     // line where the current record or sub-record starts
+  bool hasChildren_ = false;    // a VERTEX or ATTRIB was absorbed
+  std::size_t openGroup_ = 0;   // line of a "102 {" not yet closed, or 0
 };
+
+// Whether DXF has this group code at all (-5 to 1071); a tag with another code is left
+// out of what is written.
+bool isDxfCode(int code);
 
 // The entity kinds the drawing model may take a record of.
 bool isModelledType(std::string_view type);

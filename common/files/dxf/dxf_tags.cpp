@@ -253,6 +253,7 @@ void TagWriter::text(int code, std::string_view value) {
 }
 
 void TagWriter::carried(int code, std::string_view value) {
+  if (code < -5 || code > 1071) return;  // not one of DXF's: no reader could take it
   const ValueKind kind = valueKindOf(code);
   if (!cp932_ || (kind != ValueKind::kText && kind != ValueKind::kUnknown) || isAscii(value)) {
     return raw(code, value);

@@ -8,6 +8,7 @@
 #include "common/files/dxf/dxf_blank.h"
 #include "common/files/dxf/dxf_code_page.h"
 #include "common/files/dxf/dxf_content.h"
+#include "common/files/dxf/dxf_counts.h"
 #include "common/files/dxf/dxf_entity_read.h"
 #include "common/files/dxf/dxf_entity_write.h"
 #include "common/files/dxf/dxf_extended_data.h"
@@ -19,14 +20,34 @@ namespace cad::dxf::detail {
 
 void DocumentWriter::writeRecord(const Record& record, const std::vector<std::uint64_t>* reactors,
                                  std::uint64_t newHandle, std::uint64_t newOwner) {
+  try {
+    writeTags(record, reactors, newHandle, newOwner);
+  } catch (const ConversionError& e) {
+    // A text the code page written cannot hold, named with the record that has it.
+    if (record.type.empty()) throw;
+    throw DrawingFileError(describe(record) + ": " + e.what());
+  }
+}
+
+void DocumentWriter::writeTags(const Record& record, const std::vector<std::uint64_t>* reactors,
+                               std::uint64_t newHandle, std::uint64_t newOwner) {
   TagReader reader(record.text, c_->source, record.line);
-  Tag tag;
+  std::vector<Tag>& tags = recordTags_;
+  tags.clear();
+  {
+    Tag tag;
+    while (reader.next(tag)) tags.push_back(tag);
+  }
+  // Counts that disagree with their data are written as the data has it.
+  std::vector<CountFix> fixes;
+  if (!tags.empty() && hasCounts(tags.front().value)) fixes = countFixes(tags);
   bool first = true;
   bool inReactors = false;
   bool ownerDone = false;
   std::vector<std::uint64_t> kept;
   TagWriter& w = *w_;
-  while (reader.next(tag)) {
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    const Tag& tag = tags[i];
     if (tag.code == 0) {
       if (!first) reactors = nullptr;  // a VERTEX or ATTRIB keeps its own
       first = false;
@@ -51,7 +72,10 @@ void DocumentWriter::writeRecord(const Record& record, const std::vector<std::ui
       kept.clear();
       continue;
     }
-    if ((tag.code == 5 || tag.code == 105) && newHandle != 0 && !ownerDone) {
+    const auto fix = std::find_if(fixes.begin(), fixes.end(), [i](const CountFix& f) { return f.index == i; });
+    if (fix != fixes.end()) {
+      w.integer(tag.code, fix->actual);
+    } else if ((tag.code == 5 || tag.code == 105) && newHandle != 0 && !ownerDone) {
       w.handle(tag.code, newHandle);
     } else if (tag.code == 330 && newOwner != 0 && !ownerDone) {
       w.handle(330, newOwner);
@@ -101,8 +125,32 @@ void DocumentWriter::writeHeader() {
   w.raw(9, "$DWGCODEPAGE");
   w.text(3, r2000_ ? "ANSI_932" : codePage);
   for (const Record& r : c_->header) {
-    if (r.type == "$ACADVER" || r.type == "$DWGCODEPAGE" || r.type == "$HANDSEED" || r.type == "$CLAYER") continue;
+    if (r.type == "$ACADVER" || r.type == "$DWGCODEPAGE" || r.type == "$HANDSEED" || r.type == "$CLAYER" ||
+        r.type == "$DIMSCALE" || r.type == "$LWDISPLAY") {
+      continue;
+    }
     writeRecord(r);
+  }
+  // The drawing's scale as the dimension scale, so that other programs size arrowheads
+  // and dimension texts for it; a file's own stays while the drawing's scale is the one
+  // read (a $DIMSCALE of 0.5 gives a drawing of 1 : 1, and is kept). A drawing of the
+  // suite's own shows its lineweights.
+  const Record* dimensionScale = nullptr;
+  for (const Record& r : c_->header) dimensionScale = r.type == "$DIMSCALE" ? &r : dimensionScale;
+  const double scale = drawingScale(d_) > 0 ? drawingScale(d_) : 1.0;
+  if (fromFile_ && dimensionScale != nullptr && scale == c_->context.scale) {
+    writeRecord(*dimensionScale);
+  } else {
+    w.raw(9, "$DIMSCALE");
+    w.real(40, scale);
+  }
+  const Record* display = nullptr;
+  for (const Record& r : c_->header) display = r.type == "$LWDISPLAY" ? &r : display;
+  if (fromFile_ && display != nullptr) {
+    writeRecord(*display);
+  } else if (!fromFile_) {
+    w.raw(9, "$LWDISPLAY");
+    w.integer(290, 1);
   }
   w.raw(9, "$CLAYER");
   w.text(8, layerName(d_.modal.layer));
@@ -149,6 +197,29 @@ void DocumentWriter::writeLayer(int number, const LayerPlan& plan, std::uint64_t
   writeLayerData(w, number, layer, listed, plan.nameDiffers);
 }
 
+void DocumentWriter::writeDimensionStyle(std::uint64_t table) {
+  TagWriter& w = *w_;
+  const double height = d_.modal.dimensionText.height > 0 ? d_.modal.dimensionText.height : 2.5;
+  w.raw(0, "DIMSTYLE");
+  w.handle(105, dimensionStyle_);
+  w.handle(330, table);
+  w.raw(100, "AcDbSymbolTableRecord");
+  w.raw(100, "AcDbDimStyleTableRecord");
+  w.raw(2, kDimensionStyleName);
+  w.integer(70, 0);
+  w.real(40, drawingScale(d_) > 0 ? drawingScale(d_) : 1.0);  // DIMSCALE
+  w.real(41, picture::Looks::kArrowHeadLength);                  // DIMASZ
+  w.real(42, 0.0);                                               // DIMEXO: from the measured point
+  w.real(44, picture::Looks::kTickHalfLength);                   // DIMEXE
+  w.real(140, height);                                           // DIMTXT
+  w.real(141, 0.0);                                              // DIMCEN
+  w.real(142, picture::Looks::kTickHalfLength);                  // DIMTSZ: ticks on dimension lines
+  w.real(147, picture::Looks::kDimensionTextGap);                // DIMGAP
+  w.integer(77, 1);                                              // DIMTAD: text above the line
+  w.integer(371, lineweightOfThin());                           // DIMLWD
+  w.integer(372, lineweightOfThin());                           // DIMLWE
+}
+
 void DocumentWriter::writeTables() {
   TagWriter& w = *w_;
   w.raw(0, "SECTION");
@@ -156,12 +227,20 @@ void DocumentWriter::writeTables() {
   for (const Table& table : c_->tables) {
     writeRecord(table.head);
     if (table.name == "LAYER") {
-      for (const auto& [number, plan] : layers_) writeLayer(number, plan, table.head.handle);
+      for (const auto& [number, plan] : layers_) {
+        try {
+          writeLayer(number, plan, table.head.handle);
+        } catch (const ConversionError& e) {
+          throw DrawingFileError("the layer \"" + plan.name + "\" (LAYER " + handleText(plan.handle) + "): " + e.what());
+        }
+      }
     } else {
       for (const Record& r : table.entries) {
         if (table.name == "BLOCK_RECORD" && droppedBlocks_.count(std::string(recordValue(r, 2))) != 0) continue;
+        if (table.name == "DIMSTYLE" && recordValue(r, 2) == kDimensionStyleName) continue;  // made anew below
         writeRecord(r);
       }
+      if (table.name == "DIMSTYLE") writeDimensionStyle(table.head.handle);
     }
     if (const auto missing = missingEntries_.find(table.name); missing != missingEntries_.end()) {
       for (std::size_t i = 0; i < missing->second.size(); ++i) {
@@ -252,6 +331,7 @@ void DocumentWriter::writeModelEntity(Handle handle) {
   frame.reactors = reactors;
   frame.layer = layerName(entity.layer);
   frame.scale = drawingScale(d_);
+  frame.dimensionStyle = kDimensionStyleName;
   if (const auto block = blocks_.find(handle); block != blocks_.end()) frame.block = block->second.name;
   if (source != nullptr) {
     frame.carried = &parts;

@@ -58,11 +58,11 @@ void DocumentWriter::planEntities() {
   for (Handle h : d_.allInOrder()) {
     if (!std::holds_alternative<Group>(d_.at(h).shape)) leaves_.push_back(h);
   }
-  if (!fromFile_ || c_->context.legacy) return;
+  if (!fromFile_) return;
   // An entity the program left alone is written as the file had it: the entities made
   // from its record are still the ones read, in one group.
   for (const Source& source : c_->sources) {
-    if (!d_.contains(source.handle)) continue;
+    if (source.rewrite || !d_.contains(source.handle)) continue;
     std::vector<Handle> handles{source.handle};
     if (const auto more = c_->pieces.find(source.handle); more != c_->pieces.end()) {
       handles.insert(handles.end(), more->second.begin(), more->second.end());
@@ -94,6 +94,13 @@ void DocumentWriter::planBlocks() {
   std::map<std::string, int> counters;
   for (Handle h : leaves_) {
     if (verbatim_.count(h) != 0 || !needsBlock(d_.at(h).shape)) continue;
+    if (std::holds_alternative<MarkSymbol>(d_.at(h).shape) && fromFile_) {
+      const Source* source = c_->sourceOf(h);
+      if (source != nullptr) {
+        const CarriedParts parts = carriedParts(c_->sourceText(*source), source->line);
+        if (writtenAsPoint(d_.at(h), &parts)) continue;
+      }
+    }
     BlockPlan plan;
     plan.entity = h;
     const std::string prefix = blockPrefix(d_.at(h).shape);
@@ -129,9 +136,12 @@ void DocumentWriter::planLayers() {
         plan.handle = source->second.handle;
       }
     }
+    // A name as the file had it stays, escapes such as "\U+00FC" and all.
+    const auto read = c_->context.layerNames.find(number);
+    const bool asRead = plan.source != nullptr && read != c_->context.layerNames.end() && read->second == wanted;
     if (number == 0) {
       plan.name = "0";
-    } else if (validLayerName(wanted) && used.count(upper(wanted)) == 0) {
+    } else if ((asRead || validLayerName(wanted)) && used.count(upper(wanted)) == 0) {
       plan.name = wanted;
     } else {
       const std::string base = "LAYER" + std::to_string(number);
@@ -252,6 +262,12 @@ void DocumentWriter::planObjects() {
       }
     }
   }
+  if (const Table* styles = c_->table("DIMSTYLE")) {
+    for (const Record& r : styles->entries) {
+      if (recordValue(r, 2) == kDimensionStyleName) dimensionStyle_ = r.handle;
+    }
+  }
+  if (dimensionStyle_ == 0) dimensionStyle_ = claim();
   bool ours = false;
   if (const Table* apps = c_->table("APPID")) {
     for (const Record& r : apps->entries) ours = ours || recordValue(r, 2) == kAppName;

@@ -16,13 +16,13 @@ namespace {
 
 using picture::Piece;
 
-// The longer side of the picture in pixels.
-constexpr double kPictureSize = 1200;
-// A stroke width unit is this part of the picture's longer side, so lines stay visible
-// whatever the drawing's size.
-constexpr double kStrokeUnitPart = 1.0 / 1000;
 // The margin around the drawing's extent, as a part of its longer side.
 constexpr double kMarginPart = 0.05;
+// The glyphs of a text inside its box: the font's size a part of the box's height, the
+// baseline raised by another part, so that descenders ("g") stay within the box and
+// off the lines of a table cell.
+constexpr double kGlyphHeightPart = 0.85;
+constexpr double kBaselineRaisePart = 0.13;
 
 struct Extent {
   double minX = std::numeric_limits<double>::infinity();
@@ -62,15 +62,15 @@ class SvgWriter {
     const double y = -extent.maxY - margin;
     const double width = extent.maxX - extent.minX + 2 * margin;
     const double height = extent.maxY - extent.minY + 2 * margin;
-    const double longer = std::max(width, height);
-    unit_ = longer * kStrokeUnitPart;
+    // On paper: one paper millimetre is s drawing units, so the picture is as large as
+    // the drawing printed at its scale, and pens are as wide as on that paper.
+    scale_ = scale;
 
     const std::string box = svg::number(x) + " " + svg::number(y) + " " + svg::number(width) + " " +
                             svg::number(height);
     out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
-         << svg::number(std::round(kPictureSize * width / longer)) << "\" height=\""
-         << svg::number(std::round(kPictureSize * height / longer)) << "\" viewBox=\"" << box
+         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << svg::number(width / scale)
+         << "mm\" height=\"" << svg::number(height / scale) << "mm\" viewBox=\"" << box
          << "\" font-family=\"'Noto Sans CJK JP', IPAGothic, sans-serif\" xml:space=\"preserve\">\n"
          << "<rect x=\"" << svg::number(x) << "\" y=\"" << svg::number(y) << "\" width=\""
          << svg::number(width) << "\" height=\"" << svg::number(height) << "\" fill=\"black\"/>\n";
@@ -104,14 +104,11 @@ class SvgWriter {
     }
     color_ = svg::color(entity.pen.color);
     const picture::PenLook pen = picture::penLook(entity.pen);
-    out_ << " stroke=\"" << color_ << "\" stroke-width=\"" << svg::number(unit_ * pen.width)
+    out_ << " stroke=\"" << color_ << "\" stroke-width=\"" << svg::number(picture::paperPenWidth(entity) * scale_)
          << "\" fill=\"none\"";
     if (!pen.dashes.empty()) {
-      out_ << " stroke-dasharray=\"";
-      for (std::size_t k = 0; k < pen.dashes.size(); ++k) {
-        out_ << (k == 0 ? "" : " ") << svg::number(pen.dashes[k] * unit_);
-      }
-      out_ << "\"";
+      out_ << " stroke-dasharray=\"" << svg::number(picture::PaperPens::kDash * scale_) << " "
+           << svg::number(picture::PaperPens::kGap * scale_) << "\"";
     }
     out_ << ">";
     for (const Piece& piece : pieces_[handle])
@@ -161,9 +158,13 @@ class SvgWriter {
     if (label.text.empty() || !(label.height > 0)) return;
     const Point a = label.box[0];
     const Point b = label.box[1];
-    const Point anchor{a.x + (b.x - a.x) * label.column / 2, a.y + (b.y - a.y) * label.column / 2};
+    // The bottom edge's start, middle or end, raised inside the box along its up side.
+    const Point up{label.box[3].x - a.x, label.box[3].y - a.y};
+    const double raise = kBaselineRaisePart;
+    const Point anchor{a.x + (b.x - a.x) * label.column / 2 + up.x * raise,
+                       a.y + (b.y - a.y) * label.column / 2 + up.y * raise};
     static const char* const kAnchors[] = {"start", "middle", "end"};
-    out_ << "<text" << xy(anchor, "x", "y") << " font-size=\"" << svg::number(label.height)
+    out_ << "<text" << xy(anchor, "x", "y") << " font-size=\"" << svg::number(label.height * kGlyphHeightPart)
          << "\" text-anchor=\"" << kAnchors[label.column] << "\"";
     const double width = std::hypot(b.x - a.x, b.y - a.y);
     if (width > 0)
@@ -178,7 +179,7 @@ class SvgWriter {
   const Drawing& drawing_;
   std::ostream& out_;
   std::unordered_map<Handle, std::vector<Piece>> pieces_;
-  double unit_ = 1;
+  double scale_ = 1;  // drawing units per paper millimetre
   std::string color_;
 };
 

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
 #include "common/files/drawing_file.h"
 #include "common/files/native/drawing_json.h"
+#include "fuzz/dxf_fuzz_input.h"
 #include "tests/support/kept_fuzz_inputs.h"
 
 namespace cad {
@@ -66,12 +69,34 @@ TEST(FuzzRegressions, EveryKeptDxfDrawingReadsAndWritesBack) {
   test::ForEachKeptFuzzInput(
       "dxf_reader", expected,
       [](const std::string& name, const fs::path& file, const std::string&) {
-        const Drawing d = readDrawingFile(file, [](const std::string&) {});
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const Drawing d = readDxf(fuzz::dxfFuzzInput(bytes), name, [](const std::string&) {});
         const fs::path again = fs::temp_directory_path() / ("kept_" + name);
         writeDrawingFileAtomically(d, again);
         EXPECT_EQ(TextOf(d), TextOf(readDrawingFile(again, [](const std::string&) {}))) << name;
         fs::remove(again);
       });
+}
+
+// The fuzz target's inputs that move handles: every handle and pointer moves by the
+// offset within 1..0x7FFFFFFF; the seed near the top reads, and a drawing read from it
+// gives new entities handles above its own.
+TEST(FuzzRegressions, DxfInputsMoveHandlesAcrossTheWholeRange) {
+  EXPECT_EQ("  5\n11\n330\n7FFFFFFF\n 10\n5\n", fuzz::dxfFuzzInput(std::string("\xFF\x10\0\0\0", 5) +
+                                                                      "  5\n1\n330\n7FFFFFEF\n 10\n5\n"));
+  EXPECT_EQ("  5\n1\n", fuzz::dxfFuzzInput("  5\n1\n"));
+  std::ifstream in(fs::path(SUITE_SOURCE_DIR) / "fuzz/seeds/dxf_reader/suite_r2013_handles_near_top.dxf",
+                   std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  Drawing d = readDxf(fuzz::dxfFuzzInput(bytes), "top.dxf", nullptr);
+  EXPECT_GT(d.nextHandle(), static_cast<Handle>(0x7FFFF000));
+  const Handle added = d.add({0, 0, Pen{}, Line{{0, 0}, {1, 1}}});
+  const fs::path out = fs::temp_directory_path() / "top_again.dxf";
+  writeDrawingFileAtomically(d, out);
+  const Drawing back = readDrawingFile(out, [](const std::string&) {});
+  EXPECT_TRUE(back.contains(added));
+  fs::remove(out);
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST(DialogTarget, ResolvesByNameIndexCaptionAndFormAndExplainsRefusals) {
       {act(V::Key, "Form1", "escape"), "-> Form1"},
       {act(V::Key, "鉄筋表", "escape"), "-> Form1"},
       {act(V::Key, "実行", "escape"), "Command1 \"実行\" is a command button; key takes a dialog"},
-      {act(V::Key, "Form1", "enter"), "the keys a dialog takes are: escape, not \"enter\""},
+      {act(V::Key, "Form1", "enter"), "the keys a dialog takes are: escape, return, not \"enter\""},
   };
   for (const Case& c : cases) {
     Dialogs d;
@@ -227,6 +227,61 @@ TEST(ApplyDialogAction, EscapeClicksTheCancelButtonWithoutTheMouse) {
 
     EXPECT_EQ(c.expected, heard.events) << c.cancelButton;
   }
+}
+
+// Without a cancel button named, Escape presses the form's single button captioned
+// キャンセル; a control array's button of that caption is none.
+TEST(ApplyDialogAction, EscapeClicksTheButtonCaptionedCancel) {
+  for (const bool single : {true, false}) {
+    Dialogs d;
+    Heard heard;
+    Control& cancel = single ? d.order.add(ControlKind::CommandButton, "Command6", "キャンセル")
+                             : d.order.add(ControlKind::CommandButton, "Command7", "キャンセル", 0);
+    cancel.onClick = [&heard] { heard.events.push_back("click キャンセル"); };
+    d.order.show();
+
+    applyDialogAction(d.all, act(V::Key, "Form3", "escape"));
+
+    EXPECT_EQ(single ? std::vector<std::string>{"click キャンセル"} : std::vector<std::string>{},
+              heard.events);
+  }
+}
+
+// Return presses the default button: the one the form names, else the first single
+// command button captioned as an accepting button, never the cancel button.
+TEST(ApplyDialogAction, ReturnClicksTheDefaultButton) {
+  struct Case {
+    std::string defaultButton;
+    std::string cancelButton;
+    bool okEnabled;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"", "", true, {"click 実行"}},           // the first accepting caption
+      {"", "Command1", true, {"click OK"}},     // the cancel button is never the default
+      {"Command4", "", true, {"click OK"}},     // named by the form
+      {"Command4", "", false, {}},              // a disabled default button does not press
+      {"Text1", "", true, {}},                  // only a command button is one
+  };
+  for (const Case& c : cases) {
+    Dialogs d;
+    Heard heard;
+    for (const char* name : {"Command1", "Command4", "Text1"}) {
+      Control& control = d.main(name);
+      control.onClick = [&heard, &control] { heard.events.push_back("click " + control.caption); };
+    }
+    d.main("Command3", 0).onClick = [&heard] { heard.events.push_back("click A"); };
+    d.main("Command4").enabled = c.okEnabled;
+    d.main.defaultButton = c.defaultButton;
+    d.main.cancelButton = c.cancelButton;
+
+    applyDialogAction(d.all, act(V::Key, "Form1", "return"));
+
+    EXPECT_EQ(c.expected, heard.events) << c.defaultButton << "/" << c.cancelButton;
+  }
+  // A form without an accepting button: Return does nothing.
+  Dialogs d;
+  EXPECT_EQ(nullptr, d.order.defaultControl());
 }
 
 TEST(ApplyDialogAction, AFormWithoutControlBoxCannotBeClosed) {

@@ -245,13 +245,14 @@ TEST(ScriptedUser, InteractiveUserSeesTheDialogsAndWhyAnActionIsRefused) {
       "  Text1: text box text \"0\"\n"
       "  Command1: command button \"OK\"\n"
       "  Command2: command button \"終了\" disabled\n"
+      "  the Return key presses Command1: command button \"OK\"\n"
       "waiting for a dialog action (dialogs shown: Form1 \"鉄筋情報\")\n"
       "  answer with: click T | shiftclick T | type T \"text\" | tick T | untick T | choose T | "
-      "pick T \"item\" | scroll T NUMBER | close DIALOG | key DIALOG escape\n"
+      "pick T \"item\" | scroll T NUMBER | close DIALOG | key DIALOG escape|return\n"
       "  (T: a name such as Text1, Command1(2), Form3.Command1(2), or a \"caption\")\n"
       "> not accepted: Command2 \"終了\" is disabled\n"
       "  answer with: click T | shiftclick T | type T \"text\" | tick T | untick T | choose T | "
-      "pick T \"item\" | scroll T NUMBER | close DIALOG | key DIALOG escape\n"
+      "pick T \"item\" | scroll T NUMBER | close DIALOG | key DIALOG escape|return\n"
       "  (T: a name such as Text1, Command1(2), Form3.Command1(2), or a \"caption\")\n"
       "> ",
       console.str());

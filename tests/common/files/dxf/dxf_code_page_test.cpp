@@ -1,6 +1,7 @@
 // Code pages of DXF files: CP932 in and out exactly (the NEC and IBM extensions that
 // Japanese drawings use included), UTF-8 checks and the escapes of DXF texts.
 #include "common/files/dxf/dxf_code_page.h"
+#include "common/files/dxf/dxf_code_page_guess.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,29 @@ TEST(DxfCodePage, EscapesAreDecoded) {
   EXPECT_EQ("㎡ ①", decodeEscapes("\\U+33A1 \\U+2460"));
   EXPECT_EQ("鉄", decodeEscapes("\\M+19353"));
   EXPECT_EQ("\\P kept, \\U+12 too short", decodeEscapes("\\P kept, \\U+12 too short"));
+}
+
+}  // namespace
+}  // namespace cad::dxf
+
+namespace cad::dxf {
+namespace {
+
+// A file that names no code page: the encoding its texts are valid in and read best in.
+TEST(DxfCodePage, TheCodePageOfAFileThatNamesNoneIsGuessed) {
+  struct Case {
+    std::string bytes, taken;
+  } cases[] = {
+      {"1\n\xC5\xB6\n1\n\xC6\xBC\n", "CP932"},                // ﾅｶ, ﾆｼ: also UTF-8 (Ŷ, Ƽ) and Windows-1252 (Å¶)
+      {"2\n\xC4\xDC\xD6\n", "CP1252"},                        // ÄÜÖ: also half-width kana in CP932
+      {"2\nTsch\xFCss\n", "CP1252"},                          // valid in Windows-1252 alone
+      {"1\n\xE9\x89\x84\xE7\xAD\x8B D13\n", "UTF-8"},         // 鉄筋 in UTF-8
+      {"1\nStra\xC3\x9F" "e\n", "UTF-8"},                     // Straße in UTF-8, not StraÃŸe
+      {"1\n\x93\x53\x8B\xD8 \x87\x75\n", "CP932"},            // 鉄筋 ㎡ in CP932
+      {"1\n\xB1\xB2\xB3 12\n", "CP932"},                      // ｱｲｳ: not UTF-8; kana rather than ±²³
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.taken, guessCodePage(c.bytes).iconv) << c.bytes;
+  EXPECT_NE(std::string::npos, guessCodePage("1\n\xC5\xB6\n").reason.find("\"ﾅｶ\"; as UTF-8 \"Ŷ\""));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ EntityFrame frameOf(std::uint64_t handle) {
 TEST(DxfEntityWrite, ALineInItsTagsWithTheSuitesValues) {
   const Entity line{0x2A, 3, Pen{Color{255, 0, 0}, 2, 1}, Line{{0, 0}, {1000, -2.5}}};
   EXPECT_EQ(
-      "0 LINE\n5 2A\n330 1F\n100 AcDbEntity\n8 鉄筋\n62 1\n420 16711680\n100 AcDbLine\n"
+      "0 LINE\n5 2A\n330 1F\n100 AcDbEntity\n8 鉄筋\n62 1\n420 16711680\n370 50\n100 AcDbLine\n"
       "10 0.0\n20 0.0\n30 0.0\n11 1000.0\n21 -2.5\n31 0.0\n"
       "1001 CIVIL_DRAWING\n1000 line\n1070 2\n1070 1\n",
       lines(written(line, frameOf(0x2A))));
@@ -104,10 +104,25 @@ TEST(DxfEntityWrite, EveryKindReadsBackAsWritten) {
   }
 }
 
+// Lineweights on paper: thin for width code 1, dimensions and arrows whatever their pen;
+// thick for the bars' code 2, heavier above.
+TEST(DxfEntityWrite, LineweightsFollowThePensOnPaper) {
+  const std::pair<Entity, int> cases[] = {
+      {{1, 0, Pen{{}, 1, 0}, Line{}}, 18},
+      {{1, 0, Pen{{}, 2, 0}, Line{}}, 50},
+      {{1, 0, Pen{{}, 3, 0}, Arc{}}, 70},
+      {{1, 0, Pen{{}, 7, 0}, Line{}}, 100},
+      {{1, 0, Pen{{}, 2, 0}, LinearDimension{}}, 18},
+      {{1, 0, Pen{{}, 3, 0}, ArcDimension{}}, 18},
+      {{1, 0, Pen{{}, 2, 0}, Arrow{}}, 18},
+  };
+  for (const auto& [entity, weight] : cases) EXPECT_EQ(weight, lineweightOf(entity)) << kindName(entity.shape);
+}
+
 TEST(DxfEntityWrite, DimensionsAndMarksAreShownByABlockOfTheirOwn) {
   const std::vector<std::pair<Shape, const char*>> cases{
       {LinearDimension{{0, 0}, {1000, 0}, {0, 300}, 0, "1000"}, "*D"},
-      {ArcDimension{{0, 0}, {100, 0}, {0, 100}, 120, "157"}, "*D"},
+      {ArcDimension{{0, 0}, {100, 0}, {0, 100}, 120, "157"}, "*U"},  // an INSERT of its block
       {MarkSymbol{{50, 60}, 8}, "*U"},
   };
   for (const auto& [shape, prefix] : cases) {

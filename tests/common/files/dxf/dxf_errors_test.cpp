@@ -22,7 +22,8 @@ std::string errorOf(const std::string& text) {
 TEST(DxfErrors, EachFaultIsNamedWithItsLine) {
   const std::string good = dxfWithEntities({{0, "LINE"}, {5, "A"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "1"}});
   const std::pair<std::string, std::string> cases[] = {
-      {"AutoCAD Binary DXF\r\n\x1a", "test.dxf: a binary DXF file; only DXF text files can be read"},
+      {std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0SECTION\0\x02", 33),
+       "test.dxf: a binary DXF file that ends inside its tag 2"},
       {"{\"format\": 1}\n", "test.dxf: line 1: expected a group code (a whole number), found \"{\"format\": 1}\""},
       {"0\nLINE\n", "test.dxf: line 1: not a DXF file: it does not start with a SECTION"},
       {good.substr(0, good.find("21\n1\n") + 3),
@@ -69,16 +70,20 @@ TEST(DxfErrors, EachFaultIsNamedWithItsLine) {
   EXPECT_EQ("", errorOf(good));
 }
 
-TEST(DxfErrors, UnknownGroupCodesAreWarnedAboutAndKept) {
+// A code in a gap of DXF's ranges may be one of a newer version: kept. A code beyond
+// them (above 1071, below -5) no reader could take: left out of what is written.
+TEST(DxfErrors, UnknownGroupCodesAreWarnedAboutAndKeptOrLeftOut) {
   std::vector<std::string> warnings;
   const Drawing d = test::readDxfText(
       dxfWithEntities({{0, "INSERT"}, {5, "A"}, {2, "B"}, {85, "x"}, {0, "LINE"}, {5, "B"}, {1072, "y"}}),
       &warnings);
   EXPECT_EQ((std::vector<std::string>{
                 "test.dxf: line 21: group code 85 is not one of DXF's; it is kept as it stands",
-                "test.dxf: line 27: group code 1072 is not one of DXF's; it is kept as it stands"}),
+                "test.dxf: line 27: group code 1072 is not one of DXF's; it is left out"}),
             warnings);
-  EXPECT_NE(std::string::npos, test::dxfTextOf(d).find("\n 85\nx\n"));
+  const std::string written = test::dxfTextOf(d);
+  EXPECT_NE(std::string::npos, written.find("\n 85\nx\n"));
+  EXPECT_EQ(std::string::npos, written.find("1072\n"));
 }
 
 }  // namespace

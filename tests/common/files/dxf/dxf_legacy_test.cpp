@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/files/dxf/dxf_records.h"
+#include "dxf_test_support.h"
 
 namespace cad::dxf {
 namespace {
@@ -114,3 +115,28 @@ TEST(DxfLegacy, TablesAndBlocksGainBlockRecordsAndTheBlanksLayouts) {
 
 }  // namespace
 }  // namespace cad::dxf
+
+namespace cad {
+namespace {
+
+// A file of a newer version without block records keeps the entities it has with their
+// subclass markers as they are (an LWPOLYLINE, which R12 has not); an R12 TEXT whose
+// text is "100" is still brought to the newer form.
+TEST(DxfLegacy, EntitiesWithSubclassMarkersKeepTheirTags) {
+  const std::string newer = test::dxfWithEntities(
+      {{0, "LWPOLYLINE"}, {5, "2A"}, {67, "1"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbPolyline"}, {90, "2"},
+       {70, "0"}, {10, "0"}, {20, "0"}, {10, "1"}, {20, "1"}},
+      "AC1015");
+  std::vector<std::string> warnings;
+  const std::string out = test::dxfTextOf(test::readDxfText(newer, &warnings));
+  EXPECT_EQ(std::vector<std::string>{}, warnings);
+  EXPECT_NE(std::string::npos, out.find("LWPOLYLINE\n  5\n2A\n330\n"));
+  const std::string old = test::dxfWithEntities(
+      {{0, "TEXT"}, {5, "2B"}, {67, "1"}, {8, "0"}, {10, "0"}, {20, "0"}, {40, "1"}, {1, "100"}}, "AC1009");
+  const std::string upgraded = test::dxfTextOf(test::readDxfText(old));
+  EXPECT_NE(std::string::npos, upgraded.find("TEXT\n  5\n2B\n330\n"));
+  EXPECT_NE(std::string::npos, upgraded.find("100\nAcDbText\n"));
+}
+
+}  // namespace
+}  // namespace cad

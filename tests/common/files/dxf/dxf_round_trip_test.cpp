@@ -86,3 +86,24 @@ TEST(DxfRoundTrip, AFileWithoutTablesIsCompletedWhenWritten) {
 
 }  // namespace
 }  // namespace cad
+
+namespace cad {
+namespace {
+
+// $DIMSCALE is the drawing's scale, so that other programs size arrowheads and values
+// for it; a file's own that gave no scale (0.5) stays while the scale is the one read.
+TEST(DxfRoundTrip, TheDimensionScaleIsTheDrawingsScale) {
+  Drawing d = test::sampleDrawing();
+  d.scaleA = 20;
+  d.scaleB = 1;
+  EXPECT_NE(std::string::npos, test::dxfTextOf(d).find("$DIMSCALE\n 40\n20.0\n"));
+  const std::string half = test::dxfOf({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"},
+                                        {9, "$DIMSCALE"}, {40, "0.5"}, {0, "ENDSEC"}, {0, "EOF"}});
+  Drawing read = test::readDxfText(half);
+  EXPECT_NE(std::string::npos, test::dxfTextOf(read).find("$DIMSCALE\n 40\n0.5\n"));
+  read.scaleA = 50;
+  EXPECT_NE(std::string::npos, test::dxfTextOf(read).find("$DIMSCALE\n 40\n50.0\n"));
+}
+
+}  // namespace
+}  // namespace cad

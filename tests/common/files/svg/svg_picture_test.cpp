@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "common/files/svg/svg_markup.h"
 #include "tests/support/sample_drawing.h"
 
@@ -26,11 +28,11 @@ TEST(SvgPicture, OneLineGivesTheWholeDocument) {
   EXPECT_EQ(
       svgOf(d),
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200\" height=\"655\" "
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"110mm\" height=\"60mm\" "
       "viewBox=\"-5 -55 110 60\" font-family=\"'Noto Sans CJK JP', IPAGothic, sans-serif\" "
       "xml:space=\"preserve\">\n"
       "<rect x=\"-5\" y=\"-55\" width=\"110\" height=\"60\" fill=\"black\"/>\n"
-      "<g class=\"line\" data-handle=\"1\" stroke=\"#ffffff\" stroke-width=\"0.11\" fill=\"none\">"
+      "<g class=\"line\" data-handle=\"1\" stroke=\"#ffffff\" stroke-width=\"0.18\" fill=\"none\">"
       "<line x1=\"0\" y1=\"0\" x2=\"100\" y2=\"-50\"/></g>\n"
       "</svg>\n");
 }
@@ -81,17 +83,18 @@ TEST(SvgPicture, ArcsRunCounterclockwise) {
   }
 }
 
-// "AB" at (0, 0) with a cell 1 wide and 4 high: the box is 2 × 4, placed by the code.
+// "AB" at (0, 0) with a cell 1 wide and 4 high: the box is 2 × 4, placed by the code; the
+// glyphs 0.85 of its height, their baseline 0.13 of it above the box's bottom.
 TEST(SvgPicture, TextsArePlacedByOriginCode) {
   const struct {
     int origin;
     std::string text;
   } cases[] = {
-      {0, "<text x=\"0\" y=\"0\" font-size=\"4\" text-anchor=\"start\" textLength=\"2\""},
-      {1, "<text x=\"0\" y=\"0\" font-size=\"4\" text-anchor=\"middle\""},
-      {4, "<text x=\"0\" y=\"2\" font-size=\"4\" text-anchor=\"middle\""},
-      {5, "<text x=\"0\" y=\"2\" font-size=\"4\" text-anchor=\"end\""},
-      {8, "<text x=\"0\" y=\"4\" font-size=\"4\" text-anchor=\"end\""},
+      {0, "<text x=\"0\" y=\"-0.52\" font-size=\"3.4\" text-anchor=\"start\" textLength=\"2\""},
+      {1, "<text x=\"0\" y=\"-0.52\" font-size=\"3.4\" text-anchor=\"middle\""},
+      {4, "<text x=\"0\" y=\"1.48\" font-size=\"3.4\" text-anchor=\"middle\""},
+      {5, "<text x=\"0\" y=\"1.48\" font-size=\"3.4\" text-anchor=\"end\""},
+      {8, "<text x=\"0\" y=\"3.48\" font-size=\"3.4\" text-anchor=\"end\""},
   };
   for (const auto& c : cases) {
     Drawing d;
@@ -106,10 +109,39 @@ TEST(SvgPicture, FixedTextsFollowTheScaleAndRotate) {
   d.add({0, 0, Pen{}, FixedText{"基礎", {0, 0}, 90, 0, {2.5, 3, 0, 0}}});
   const std::string svg = svgOf(d);
   EXPECT_TRUE(has(svg,
-                  "font-size=\"150\" text-anchor=\"start\" textLength=\"250\" "
+                  "<text x=\"-19.5\" y=\"0\" font-size=\"127.5\" text-anchor=\"start\" textLength=\"250\" "
                   "lengthAdjust=\"spacingAndGlyphs\" "
-                  "transform=\"rotate(-90 0 0)\""))
+                  "transform=\"rotate(-90 -19.5 0)\""))
       << svg;
+}
+
+// On paper: the picture as large as the drawing printed at its scale (1 : 20 here), pens
+// as wide as there (thin 0.18 mm for width 1 and for dimensions and arrows whatever
+// their pen, 0.5 mm for the bars' width 2, 0.7 mm for 3), dashes and texts in paper
+// millimetres too.
+TEST(SvgPicture, PensAndTextsAreSizedInPaperMillimetres) {
+  Drawing d;
+  d.scaleA = 20;
+  d.add({0, 0, Pen{{}, 1, 0}, Line{{0, 0}, {2000, 0}}});
+  d.add({0, 0, Pen{{}, 2, 0}, Line{{0, 100}, {2000, 100}}});
+  d.add({0, 0, Pen{{}, 3, 1}, Line{{0, 200}, {2000, 200}}});
+  d.add({0, 0, Pen{{}, 2, 0}, LinearDimension{{0, 0}, {2000, 0}, {0, -200}, 0, "2000"}});
+  d.add({0, 0, Pen{{}, 2, 0}, Arrow{{0, 300}, {500, 300}, 0}});
+  d.add({0, 0, Pen{}, FixedText{"kg", {0, 400}, 0, 0, {2.5, 2.5, 0, 0}}});
+  const std::string svg = svgOf(d);
+  const std::string stroke = " stroke=\"#ffffff\" stroke-width=\"";
+  EXPECT_TRUE(has(svg, "data-handle=\"1\"" + stroke + "3.6\""));
+  EXPECT_TRUE(has(svg, "data-handle=\"2\"" + stroke + "10\""));
+  EXPECT_TRUE(has(svg, "data-handle=\"3\"" + stroke + "14\" fill=\"none\" stroke-dasharray=\"60 30\""));
+  EXPECT_TRUE(has(svg, "data-handle=\"4\"" + stroke + "3.6\""));
+  EXPECT_TRUE(has(svg, "data-handle=\"5\"" + stroke + "3.6\""));
+  EXPECT_TRUE(has(svg, "font-size=\"42.5\""));  // 2.5 mm × 20 × 0.85
+  // The extent with its margin, in drawing units, is the picture's size in mm × 20.
+  const std::size_t box = svg.find("viewBox=\"");
+  std::istringstream numbers(svg.substr(box + 9));
+  double x = 0, y = 0, width = 0, height = 0;
+  numbers >> x >> y >> width >> height;
+  EXPECT_TRUE(has(svg, "width=\"" + svg::number(width / 20) + "mm\" height=\"" + svg::number(height / 20) + "mm\""));
 }
 
 TEST(SvgMarkup, NumbersAndEscapes) {
