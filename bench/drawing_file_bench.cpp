@@ -26,7 +26,12 @@
 #include <string>
 #include <vector>
 
+#if SUITE_BENCH_SIMDJSON
+#include <simdjson.h>
+#endif
+
 #include "bench/bar_group_drawing.h"
+#include "bench/lines_and_texts.h"
 #include "common/files/drawing_file.h"
 
 extern char** environ;
@@ -35,43 +40,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Lines and fixed texts as a drawing holds them: coordinates in millimetres with two
-// decimals, a few layers and pens, texts with Japanese and numbers, every origin code.
-cad::Drawing LinesAndTexts(int count) {
-  cad::Drawing d;
-  d.scaleA = 100;
-  d.layers[0] = cad::Layer{"0"};
-  d.layers[6010] = cad::Layer{"D-MTR-FRAM", {}, 50, 1};
-  d.layers[6510] = cad::Layer{"D-MTR-TXT", {}, 50, 1};
-  const int layers[] = {0, 6010, 6510};
-  const cad::Pen pens[] = {cad::Pen{}, cad::Pen{{255, 255, 0}, 2, 0}, cad::Pen{{0, 255, 255}, 1, 0},
-                           cad::Pen{{0, 255, 0}, 3, 0}};
-  const char* const words[] = {"鉄筋", "D13", "かぶり", "S", "擁壁 A-1", "L="};
-  std::mt19937 random(2024);
-  const auto coordinate = [&] { return static_cast<double>(random() % 100000000) / 100; };
-  for (int i = 0; i < count; ++i) {
-    const int layer = layers[random() % 3];
-    const cad::Pen& pen = pens[random() % 4];
-    if (i % 2 == 0) {
-      const cad::Point p{coordinate(), coordinate()};
-      const cad::Point q{p.x + static_cast<double>(random() % 500000) / 100, p.y};
-      d.add({0, layer, pen, cad::Line{p, q}});
-    } else {
-      const std::string text = std::string(words[random() % 6]) + std::to_string(random() % 5000);
-      const double angle = random() % 4 == 0 ? 90 : 0;
-      d.add({0, layer, pen,
-             cad::FixedText{text,
-                            {coordinate(), coordinate()},
-                            angle,
-                            static_cast<int>(random() % 9),
-                            cad::TextSize{2.5, 2.5, 0, 0}}});
-    }
-  }
-  return d;
-}
-
 struct Measured {
-  double seconds = 0;
+  double seconds = 0;     // wall
+  double cpuSeconds = 0;  // user and system
   double peakMegabytes = 0;
   int status = 0;
 };
@@ -93,6 +64,8 @@ Measured Run(const std::vector<std::string>& command) {
   wait4(pid, &status, 0, &usage);
   Measured m;
   m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  m.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   m.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
   m.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   if (m.status != 0) {
@@ -129,8 +102,37 @@ bool SameBytes(const fs::path& a, const fs::path& b) {
 
 const char* Verdict(bool met) { return met ? "met" : "NOT MET"; }
 
+#if SUITE_BENCH_SIMDJSON
+// Visits every value of a document, reading every number as a double: the least any
+// reader of the file has to do, by the fastest JSON parser at hand.
+double SumNumbers(simdjson::ondemand::value value) {
+  double sum = 0;
+  switch (value.type().value()) {
+    case simdjson::ondemand::json_type::object:
+      for (auto field : value.get_object()) sum += SumNumbers(field.value().value());
+      break;
+    case simdjson::ondemand::json_type::array:
+      for (auto item : value.get_array()) sum += SumNumbers(item.value());
+      break;
+    case simdjson::ondemand::json_type::number: sum += value.get_double().value(); break;
+    case simdjson::ondemand::json_type::string: sum += static_cast<double>(value.get_string().value().size()); break;
+    default: break;
+  }
+  return sum;
+}
+#endif
+
 // The steps that run in processes of their own.
 int Child(const std::string& step, char** args) {
+#if SUITE_BENCH_SIMDJSON
+  if (step == "simdjson") {
+    const simdjson::padded_string text = simdjson::padded_string::load(args[0]).value();
+    simdjson::ondemand::parser parser;
+    simdjson::ondemand::document document = parser.iterate(text).value();
+    const double sum = SumNumbers(document.get_value().value());
+    return sum == 0.5 ? 3 : 0;  // uses the sum, so that the walk is not left out
+  }
+#endif
   if (step == "nlohmann") {
     const std::string text = ReadAll(args[0]);
     const nlohmann::json parsed = nlohmann::json::parse(text);
@@ -154,15 +156,40 @@ int Child(const std::string& step, char** args) {
 
 }  // namespace
 
+// Runs each command `runs` times, taking turns, and gives each one's medians.
+std::vector<Measured> Medians(const std::vector<std::vector<std::string>>& commands, int runs) {
+  std::vector<std::vector<Measured>> all(commands.size());
+  for (int r = 0; r < runs; ++r) {
+    for (std::size_t c = 0; c < commands.size(); ++c) all[c].push_back(Run(commands[c]));
+  }
+  std::vector<Measured> medians;
+  for (auto& runsOf : all) {
+    const auto median = [&](double Measured::*field) {
+      std::vector<double> values;
+      for (const Measured& m : runsOf) values.push_back(m.*field);
+      std::sort(values.begin(), values.end());
+      return values[values.size() / 2];
+    };
+    Measured m;
+    m.seconds = median(&Measured::seconds);
+    m.cpuSeconds = median(&Measured::cpuSeconds);
+    m.peakMegabytes = median(&Measured::peakMegabytes);
+    medians.push_back(m);
+  }
+  return medians;
+}
+
 int main(int argc, char** argv) {
   if (argc >= 3 && std::string(argv[1]) == "--child") return Child(argv[2], argv + 3);
   int entities = 1000000;
-  int groups = 32767;
+  int groups = 327670;
+  int runs = 3;
   std::string keep;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--entities") entities = std::stoi(argv[i + 1]);
     if (option == "--groups") groups = std::stoi(argv[i + 1]);
+    if (option == "--runs") runs = std::max(1, std::stoi(argv[i + 1]));
     if (option == "--keep") keep = argv[i + 1];
   }
   const fs::path dir = keep.empty() ? fs::temp_directory_path() /
@@ -177,8 +204,14 @@ int main(int argc, char** argv) {
   const fs::path compact = dir / "python_compact.json";
   Run({self, "--child", "lines-and-texts", std::to_string(entities), input});
   const double fileMb = Megabytes(input);
-  const Measured nlohmann = Run({self, "--child", "nlohmann", input});
-  const Measured suite = Run({self, "--child", "open-save", input, saved});
+  std::vector<std::vector<std::string>> steps{{self, "--child", "open-save", input, saved},
+                                              {self, "--child", "nlohmann", input}};
+#if SUITE_BENCH_SIMDJSON
+  steps.push_back({self, "--child", "simdjson", input});
+#endif
+  const std::vector<Measured> measured = Medians(steps, runs);
+  const Measured& suite = measured[0];
+  const Measured& nlohmann = measured[1];
   const bool identical = SameBytes(input, saved);
   Run({"python3", "-c",
        "import json, sys\n"
@@ -197,16 +230,24 @@ int main(int argc, char** argv) {
                         << bench::SelectAll(groups)
                         << "click アルファベット順\nok\npoint 0,-1000\n";
   const Measured morvik =
-      Run({MORVIK_EXE, "--drawing", bars, "--script", script, "--out", schedule});
+      Medians({{MORVIK_EXE, "--drawing", bars, "--script", script, "--out", schedule}}, runs)[0];
 
-  std::printf("Drawing of %d lines and texts, written by the suite: %.1f MB\n", entities, fileMb);
-  std::printf("  %-40s %8s %12s\n", "", "time", "peak memory");
-  std::printf("  %-40s %7.2f s %9.0f MB\n", "bare nlohmann DOM parse", nlohmann.seconds,
-              nlohmann.peakMegabytes);
-  std::printf("  %-40s %7.2f s %9.0f MB\n", "suite: open and save", suite.seconds,
-              suite.peakMegabytes);
-  std::printf("  open and save within the nlohmann time: %s (%.2fx)\n",
-              Verdict(suite.seconds <= nlohmann.seconds), suite.seconds / nlohmann.seconds);
+  std::printf("Drawing of %d lines and texts, written by the suite: %.1f MB (medians of %d runs)\n",
+              entities, fileMb, runs);
+  std::printf("  %-40s %9s %9s %12s\n", "", "cpu", "wall", "peak memory");
+  const auto row = [](const char* what, const Measured& m) {
+    std::printf("  %-40s %7.2f s %7.2f s %9.0f MB\n", what, m.cpuSeconds, m.seconds, m.peakMegabytes);
+  };
+  row("suite: open and save", suite);
+  row("bare nlohmann DOM parse", nlohmann);
+#if SUITE_BENCH_SIMDJSON
+  const Measured& simdjson = measured[2];
+  row("simdjson On Demand walk of every value", simdjson);
+  std::printf("  open and save within 0.7x the simdjson walk (cpu): %s (%.2fx)\n",
+              Verdict(suite.cpuSeconds <= 0.7 * simdjson.cpuSeconds), suite.cpuSeconds / simdjson.cpuSeconds);
+#endif
+  std::printf("  open and save within the nlohmann time (cpu): %s (%.2fx)\n",
+              Verdict(suite.cpuSeconds <= nlohmann.cpuSeconds), suite.cpuSeconds / nlohmann.cpuSeconds);
   std::printf("  peak memory within 2x the file: %s (%.2fx)\n",
               Verdict(suite.peakMegabytes <= 2 * fileMb), suite.peakMegabytes / fileMb);
   std::printf("  saved again byte-identical: %s\n", identical ? "yes" : "NO");
@@ -214,11 +255,13 @@ int main(int argc, char** argv) {
       "  Python's compact json of the same drawing: %.1f MB; the suite's file is %.3fx "
       "(at most 1.2x: %s)\n",
       compactMb, fileMb / compactMb, Verdict(fileMb <= 1.2 * compactMb));
+  const double scheduleMb = Megabytes(schedule);
   std::printf(
-      "Morvik on %d bar groups (%.1f MB), open, schedule, save: %.2f s, %.0f MB "
-      "(under 2 s: %s, under 400 MB: %s)\n",
-      groups, Megabytes(bars), morvik.seconds, morvik.peakMegabytes, Verdict(morvik.seconds < 2),
-      Verdict(morvik.peakMegabytes < 400));
+      "Morvik on %d bar groups (%.1f MB in, %.1f MB out), open, schedule, save: %.2f s cpu, %.2f s wall, "
+      "%.0f MB (under 4 s cpu: %s; peak under 1.5x the output file: %s, %.2fx)\n",
+      groups, Megabytes(bars), scheduleMb, morvik.cpuSeconds, morvik.seconds, morvik.peakMegabytes,
+      Verdict(morvik.cpuSeconds < 4), Verdict(morvik.peakMegabytes < 1.5 * scheduleMb),
+      morvik.peakMegabytes / scheduleMb);
   if (keep.empty()) fs::remove_all(dir);
   return 0;
 }

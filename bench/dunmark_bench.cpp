@@ -2,16 +2,35 @@
 // polylines of 2,000 vertices each (a 10 × 10 grid of hills, 50 wavy rings each), all
 // selected together with the measuring line, which runs through one row of hills.
 // Measured: collecting the crossings (the selection walk, every intersection, the
-// unselecting) and ordering them farthest first.
+// unselecting) and ordering them farthest first; and the bytes it allocates on the
+// way (a query that copied every contour's points took 160 MB).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <numbers>
 #include <stdexcept>
 
 #include "common/host/drawing_host.h"
 #include "common/host/interaction.h"
 #include "profile/collect_crossings.h"
+
+// Every allocation of the process counted, to tell what one query allocates.
+std::atomic<std::size_t> allocatedBytes{0};
+
+void* operator new(std::size_t size) {
+  allocatedBytes += size;
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+// GCC takes these replacements for a mismatch with the operator new above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -75,17 +94,21 @@ void BM_CollectCrossings(benchmark::State& state) {
   cad::HostConnection connection{host, host};
   const std::optional<dunmark::VirtualLine> line = dunmark::PickVirtualLine(connection);
   std::size_t found = 0;
+  std::size_t allocated = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const cad::SelectionOutcome selection = cad::runSelection(connection, "");
+    const std::size_t before = allocatedBytes;
     state.ResumeTiming();
     const std::vector<dunmark::ContourCrossing> crossings =
         dunmark::CollectCrossings(host, *line, selection);
     found = crossings.size();
+    allocated = allocatedBytes - before;
     benchmark::DoNotOptimize(crossings.data());
   }
   state.counters["contours"] = static_cast<double>(d.size() - 1);
   state.counters["crossings"] = static_cast<double>(found);
+  state.counters["MB allocated per query"] = static_cast<double>(allocated) / 1e6;
 }
 
 BENCHMARK(BM_CollectCrossings)->Unit(benchmark::kMillisecond);

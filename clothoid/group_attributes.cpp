@@ -8,8 +8,8 @@ namespace quellin {
 namespace {
 
 // The radii of egg mode: R1 at the start of the piece, R2 (R) at its end.
-constexpr const char* kR1 = "R1";
-constexpr const char* kR2 = "R2";
+constexpr const char* kR1 = cad::kClothoidAttrR1;
+constexpr const char* kR2 = cad::kClothoidAttrR2;
 
 // A width line's group names the centre line's values: "A(CL)", "R1(CL)" ...
 std::string OfCentreLine(const char* name) { return std::string(name) + "(CL)"; }

@@ -1,28 +1,14 @@
 #include "stations/clothoid_element.h"
 
-#include <cmath>
-
+#include "common/drawing/clothoid_form.h"
 #include "common/drawing/units.h"
-#include "common/geometry/clothoid_series.h"
-#include "common/geometry/polar.h"
 
 namespace sokuten {
 
 ClothoidOrientation OrientClothoid(double parameterA, double length, cad::Point first,
                                    cad::Point middle, cad::Point last) {
-  const double a = std::fabs(parameterA);
-  const double x = cad::ClothoidX(a, length);
-  const double y = cad::ClothoidY(a, length);
-  const double sigma = cad::DirectionAngle(0, 0, x, y);
-  const double chord = cad::DirectionAngle(first.x, first.y, last.x, last.y);
-  const double toMiddle = cad::DirectionAngle(first.x, first.y, middle.x, middle.y);
-  double d = toMiddle - chord;
-  if (d > 180) d -= 360;
-  if (d <= -180) d += 360;
-  ClothoidOrientation out;
-  out.turnsLeft = d == 0 ? cad::clothoidTurnsLeft(parameterA) : d < 0;
-  out.direction = out.turnsLeft ? chord - sigma : chord + sigma;
-  return out;
+  const cad::ClothoidOrientation o = cad::orientClothoid(parameterA, 0, length, first, middle, last);
+  return {o.turnsLeft, o.direction};
 }
 
 cad::ClothoidGroupRead ReadClothoidElement(cad::Document& doc, cad::Position group,

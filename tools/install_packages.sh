@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake make g++ pkgconf libgtest-dev nlohmann-json3-dev libcli11-dev libbenchmark-dev locales
           libxlsxwriter-dev libpugixml-dev libxml2-utils python3-openpyxl
           qt6-base-dev fonts-noto-cjk xvfb xauth
-          python3-ezdxf libdxflib-dev librecad poppler-utils clang "$@")
+          python3-ezdxf libdxflib-dev libsimdjson-dev librecad poppler-utils clang "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

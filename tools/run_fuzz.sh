@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets (drawing reader, session-script parser, DXF reader) with clang and runs each for a bounded time (default 60 s),
+# Builds the fuzz targets (drawing reader, session-script parser, DXF reader, SFC reader) with clang and runs each for a bounded time (default 60 s),
 # from the seeds of fuzz/seeds/ and the crash cases kept in fuzz/regressions/. Each
 # regression fixture is first run once on its own. A crash or hang fails the run; the
 # input that caused it is left in build-fuzz/artifacts/ (keep it in fuzz/regressions/).
@@ -12,9 +12,9 @@ build=build-fuzz
 # Warnings are the g++ build's business; the window is not fuzzed.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DSUITE_FUZZ=ON -DSUITE_WERROR=OFF -DSUITE_WINDOW=OFF >/dev/null
-cmake --build "$build" -j2 --target drawing_reader_fuzz session_script_fuzz dxf_reader_fuzz
+cmake --build "$build" -j2 --target drawing_reader_fuzz session_script_fuzz dxf_reader_fuzz sfc_reader_fuzz
 mkdir -p "$build/artifacts"
-for target in drawing_reader session_script dxf_reader; do
+for target in drawing_reader session_script dxf_reader sfc_reader; do
   fuzzer="$build/fuzz/${target}_fuzz"
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"

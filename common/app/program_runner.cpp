@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "common/app/file_options.h"
 #include "common/app/run_files.h"
 #include "common/files/drawing_file.h"
 #include "common/files/output_batch.h"
@@ -37,6 +38,7 @@ struct Options {
   std::string transcript;
   std::string hostVersion;
   std::string dxfVersion = "2013";
+  std::string sfcSheet;
   std::string dxfEncoding;
   bool overwriteInput = false;
   std::map<std::string, std::string> extras;  // the program's own options, by name
@@ -113,6 +115,10 @@ int runUnguarded(const ProgramInfo& info, const ProgramBody& body, int argc,
   cli.add_option("--dxf-version", o.dxfVersion,
                  "DXF version of a .dxf output: 2013 (UTF-8) or 2000 (CP932, for older programs)")
       ->check(CLI::IsMember({"2013", "2000"}));
+  cli.add_option("--sfc-sheet", o.sfcSheet,
+                 "paper of a .sfc output: A0, A1, A2, A3, A4 (landscape) or FREE:WxH in mm; "
+                 "by default the smallest A size that holds the drawing at its scale")
+      ->check(sfcSheetValidator());
   cli.add_option("--dxf-encoding", o.dxfEncoding,
                  "encoding of a DXF drawing's texts, whatever the file says (UTF-8, CP932, CP1252, ANSI_1252 ...)")
       ->check(CLI::Validator(
@@ -205,7 +211,8 @@ int runUnguarded(const ProgramInfo& info, const ProgramBody& body, int argc,
     // to show what happened.
     OutputBatch batch;
     if (keep && drawing) {
-      const DrawingFileOptions saving = savingOptions(o.dxfVersion, warn);
+      DrawingFileOptions saving = savingOptions(o.dxfVersion, warn);
+      saving.sfcSheet = sfcSheetOf(o.sfcSheet);
       if (!o.out.empty()) addDrawingFile(batch, *drawing, o.out, saving);
       if (!o.svg.empty()) batch.addText(o.svg, svgOf(*drawing));
     }

@@ -36,7 +36,7 @@ std::string readScriptFile(const std::string& path, bool transcript) {
 
 DrawingFileOptions savingOptions(const std::string& dxfVersion,
                                  std::function<void(const std::string&)> warn) {
-  DrawingFileOptions options{{}, std::move(warn)};
+  DrawingFileOptions options{{}, std::move(warn), std::nullopt};
   if (dxfVersion == "2000") options.dxf.version = DxfWriteOptions::Version::kR2000;
   return options;
 }

@@ -10,7 +10,7 @@ namespace cad {
 Handle Drawing::nextHandle() const {
   if (aboveUsed_ <= kLargestHandle) return static_cast<Handle>(aboveUsed_);
   // Fewer entities than handles fit in memory, so the search ends; it only moves up.
-  while (entities_.count(freeSearch_) != 0) ++freeSearch_;
+  while (slots_.contains(freeSearch_)) ++freeSearch_;
   return freeSearch_;
 }
 
@@ -19,7 +19,7 @@ Handle Drawing::claim(Handle requested) {
   if (requested < 0) {
     throw std::invalid_argument("handle " + std::to_string(requested) + " is negative");
   }
-  if (entities_.count(requested) != 0) {
+  if (slots_.contains(requested)) {
     throw std::invalid_argument("handle " + std::to_string(requested) + " is already used");
   }
   aboveUsed_ = std::max(aboveUsed_, std::int64_t{requested} + 1);
@@ -30,15 +30,72 @@ void Drawing::reserveHandles(Handle last) {
   aboveUsed_ = std::max(aboveUsed_, std::int64_t{last} + 1);
 }
 
-Handle Drawing::store(Entity entity) {
+std::uint32_t Drawing::newSlot() {
+  if (!freeSlots_.empty()) {
+    const std::uint32_t index = freeSlots_.back();
+    freeSlots_.pop_back();
+    return index;
+  }
+  const std::uint32_t index = slotsUsed_++;
+  if (placeInChunk(index) == 0) {
+    chunks_.list.emplace_back();
+    chunks_.list.back().reserve(chunkSize(chunks_.list.size() - 1));
+  }
+  chunks_.list.back().emplace_back();
+  return index;
+}
+
+Handle Drawing::enter(std::uint32_t index) {
+  Entity& entity = slot(index).entity;
   const Handle handle = claim(entity.handle);
   entity.handle = handle;
   if (auto* arc = std::get_if<Arc>(&entity.shape)) {
     arc->startAngle = wrapDegrees(arc->startAngle);
     arc->endAngle = wrapDegrees(arc->endAngle);
   }
-  entities_.emplace(handle, std::move(entity));
+  slots_.set(handle, index);
   return handle;
+}
+
+Handle Drawing::store(Entity entity) {
+  const std::uint32_t index = newSlot();
+  slot(index) = Stored{std::move(entity), 0};
+  try {
+    return enter(index);
+  } catch (...) {
+    slot(index) = Stored{};
+    freeSlots_.push_back(index);
+    throw;
+  }
+}
+
+std::uint32_t Drawing::prepare() { return newSlot(); }
+
+Handle Drawing::place(std::uint32_t index, Handle group) {
+  std::vector<Handle>* members = group == 0 ? &topLevel_ : &std::get<Group>(at(group).shape).members;
+  const Handle handle = enter(index);
+  members->push_back(handle);
+  slot(index).parent = group;
+  return handle;
+}
+
+Drawing::Stored& Drawing::stored(Handle handle) {
+  const std::uint32_t* index = slots_.find(handle);
+  if (index == nullptr) throw std::out_of_range("no entity with handle " + std::to_string(handle));
+  return slot(*index);
+}
+
+const Drawing::Stored& Drawing::stored(Handle handle) const {
+  const std::uint32_t* index = slots_.find(handle);
+  if (index == nullptr) throw std::out_of_range("no entity with handle " + std::to_string(handle));
+  return slot(*index);
+}
+
+void Drawing::release(Handle handle) {
+  const std::uint32_t index = *slots_.find(handle);
+  slot(index) = Stored{};
+  freeSlots_.push_back(index);
+  slots_.erase(handle);
 }
 
 Handle Drawing::add(Entity entity) {
@@ -51,25 +108,17 @@ Handle Drawing::addToGroup(Handle group, Entity entity) {
   auto* members = &std::get<Group>(at(group).shape).members;
   const Handle handle = store(std::move(entity));
   members->push_back(handle);
-  parent_[handle] = group;
+  stored(handle).parent = group;
   return handle;
 }
 
-Entity& Drawing::at(Handle handle) {
-  auto it = entities_.find(handle);
-  if (it == entities_.end()) throw std::out_of_range("no entity with handle " + std::to_string(handle));
-  return it->second;
-}
+Entity& Drawing::at(Handle handle) { return stored(handle).entity; }
 
-const Entity& Drawing::at(Handle handle) const {
-  auto it = entities_.find(handle);
-  if (it == entities_.end()) throw std::out_of_range("no entity with handle " + std::to_string(handle));
-  return it->second;
-}
+const Entity& Drawing::at(Handle handle) const { return stored(handle).entity; }
 
 Handle Drawing::parentOf(Handle handle) const {
-  auto it = parent_.find(handle);
-  return it == parent_.end() ? 0 : it->second;
+  const std::uint32_t* index = slots_.find(handle);
+  return index == nullptr ? 0 : slot(*index).parent;
 }
 
 Handle Drawing::topLevelOf(Handle handle) const {
@@ -93,8 +142,7 @@ void Drawing::remove(Handle handle) {
     if (auto* group = std::get_if<Group>(&at(h).shape)) {
       doomed.insert(doomed.end(), group->members.begin(), group->members.end());
     }
-    entities_.erase(h);
-    parent_.erase(h);
+    release(h);
   }
 }
 
@@ -107,13 +155,11 @@ Handle Drawing::pack(const std::vector<Handle>& members, const Pen& pen, int lay
     }
     place = std::max(place, static_cast<std::size_t>(it - topLevel_.begin()));
   }
-  const Handle group = claim(0);
-  Entity entity{group, layer, pen, Group{members, {}}};
-  entities_.emplace(group, std::move(entity));
+  const Handle group = store(Entity{0, layer, pen, Group{members, {}}});
   topLevel_.insert(topLevel_.begin() + static_cast<std::ptrdiff_t>(place) + 1, group);
   for (Handle member : members) {
     topLevel_.erase(std::find(topLevel_.begin(), topLevel_.end(), member));
-    parent_[member] = group;
+    stored(member).parent = group;
   }
   return group;
 }
@@ -125,15 +171,8 @@ void Drawing::unpack(Handle group) {
   auto it = std::find(siblings.begin(), siblings.end(), group);
   it = siblings.erase(it);
   siblings.insert(it, members.begin(), members.end());
-  for (Handle member : members) {
-    if (parent == 0) {
-      parent_.erase(member);
-    } else {
-      parent_[member] = parent;
-    }
-  }
-  entities_.erase(group);
-  parent_.erase(group);
+  for (Handle member : members) stored(member).parent = parent;
+  release(group);
 }
 
 std::vector<Handle> Drawing::allInOrder() const {

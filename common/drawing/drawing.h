@@ -7,11 +7,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "common/drawing/entity.h"
 #include "common/drawing/foreign_content.h"
+#include "common/drawing/handle_map.h"
+#include "common/drawing/huge_page_allocator.h"
 
 namespace cad {
 
@@ -59,7 +60,16 @@ class Drawing {
   // Adds an entity as the last member of a group.
   Handle addToGroup(Handle group, Entity entity);
 
-  bool contains(Handle handle) const { return entities_.count(handle) != 0; }
+  // For readers of large files, which learn an entity's handle and place only once
+  // the whole file is read: the entity is made in its final slot (`prepare`, filled
+  // through `prepared`) and takes its handle and its place later (`place`: at the end
+  // of the top level for group 0, else of the group), as add and addToGroup do. A slot
+  // never placed is dropped with the drawing.
+  std::uint32_t prepare();
+  Entity& prepared(std::uint32_t slot) { return this->slot(slot).entity; }
+  Handle place(std::uint32_t slot, Handle group);
+
+  bool contains(Handle handle) const { return slots_.contains(handle); }
   // The entity of a handle; throws std::out_of_range when there is none.
   Entity& at(Handle handle);
   const Entity& at(Handle handle) const;
@@ -79,9 +89,12 @@ class Drawing {
   // Dissolves a group: its members take its place at its level, its attributes are gone.
   void unpack(Handle group);
 
-  std::size_t size() const { return entities_.size(); }
+  std::size_t size() const { return slots_.size(); }
   // Makes room for this many entities in all, so that adding them moves nothing.
-  void reserve(std::size_t entities) { entities_.reserve(entities); }
+  void reserve(std::size_t entities) {
+    slots_.reserve(entities);
+    topLevel_.reserve(entities);
+  }
   // The handle the next entity added with handle 0 takes.
   Handle nextHandle() const;
   // Keeps handles up to `last` for content outside the model: new entities get higher ones.
@@ -94,9 +107,56 @@ class Drawing {
   std::vector<Handle>& siblingsOf(Handle handle);
   Handle claim(Handle requested);
   Handle store(Entity entity);
+  // A slot for a new entity: a freed one, else the next one.
+  std::uint32_t newSlot();
+  // Gives the entity in `index` its handle (its own, or the next free one for 0) and
+  // enters it in the handle table.
+  Handle enter(std::uint32_t index);
 
-  std::unordered_map<Handle, Entity> entities_;
-  std::unordered_map<Handle, Handle> parent_;
+  // Entities live in chunks of a fixed size, each in a slot that keeps its place (so
+  // references stay valid as entities are added) and is used again once freed; the
+  // handle table finds the slot. One allocation per chunk, none per entity.
+  struct Stored {
+    Entity entity;
+    Handle parent = 0;  // the group holding it, 0 at the top level
+  };
+  // The first chunk is small, so that a small drawing stays small; each later one
+  // fills about one huge page of memory (2 MiB), which a large drawing takes in one
+  // page fault instead of 512.
+  static constexpr std::size_t kFirstChunk = 1024;
+  static constexpr std::size_t kChunk = (std::size_t{2} << 20) / sizeof(Stored);
+  static constexpr std::size_t chunkOf(std::uint32_t index) {
+    return index < kFirstChunk ? 0 : 1 + (index - kFirstChunk) / kChunk;
+  }
+  static constexpr std::size_t placeInChunk(std::uint32_t index) {
+    return index < kFirstChunk ? index : (index - kFirstChunk) % kChunk;
+  }
+  static constexpr std::size_t chunkSize(std::size_t chunk) { return chunk == 0 ? kFirstChunk : kChunk; }
+  using Chunk = std::vector<Stored, HugePageAllocator<Stored>>;
+  // Chunks never grow beyond kChunk, so a slot never moves; a copy keeps that room.
+  struct Chunks {
+    std::vector<Chunk> list;
+    Chunks() = default;
+    Chunks(const Chunks& other) : list(other.list) {
+      for (std::size_t k = 0; k < list.size(); ++k) list[k].reserve(chunkSize(k));
+    }
+    Chunks& operator=(const Chunks& other) {
+      if (this != &other) *this = Chunks(other);
+      return *this;
+    }
+    Chunks(Chunks&&) noexcept = default;
+    Chunks& operator=(Chunks&&) noexcept = default;
+  };
+  Stored& slot(std::uint32_t index) { return chunks_.list[chunkOf(index)][placeInChunk(index)]; }
+  const Stored& slot(std::uint32_t index) const { return chunks_.list[chunkOf(index)][placeInChunk(index)]; }
+  Stored& stored(Handle handle);
+  const Stored& stored(Handle handle) const;
+  void release(Handle handle);
+
+  Chunks chunks_;
+  std::uint32_t slotsUsed_ = 0;           // slots handed out so far, freed ones included
+  std::vector<std::uint32_t> freeSlots_;  // freed slots, to be used again
+  HandleMap<std::uint32_t> slots_;
   std::vector<Handle> topLevel_;
   // Above every handle given so far; wider than a handle, so it can pass the largest.
   std::int64_t aboveUsed_ = 1;

@@ -1,7 +1,9 @@
 // The one error of reading or writing a drawing file: a plain message naming the file.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 namespace cad {
 
@@ -11,5 +13,8 @@ class DrawingFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Receives one warning about a file, already naming the file.
+using DrawingWarning = std::function<void(const std::string&)>;
 
 }  // namespace cad

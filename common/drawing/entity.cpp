@@ -33,4 +33,10 @@ std::vector<Point> polylinePath(const Polyline& polyline) {
   return polyline.kind == 2 ? splineThrough(polyline.points) : polyline.points;
 }
 
+std::span<const Point> polylinePathView(const Polyline& polyline, std::vector<Point>& spline) {
+  if (polyline.kind != 2) return polyline.points;
+  spline = splineThrough(polyline.points);
+  return spline;
+}
+
 }  // namespace cad

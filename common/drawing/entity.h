@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -56,6 +57,9 @@ struct Polyline {
 // spline's points for kind 2. Pictures, intersections, hit tests and lengths all
 // take a polyline by this path.
 std::vector<Point> polylinePath(const Polyline& polyline);
+// The same without copying a plain polyline's points: a view of them, or of the
+// spline's points computed into `spline`.
+std::span<const Point> polylinePathView(const Polyline& polyline, std::vector<Point>& spline);
 
 // Size of a text: width and height and the two further values the host keeps.
 struct TextSize {

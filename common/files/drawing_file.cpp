@@ -1,6 +1,7 @@
 #include "common/files/drawing_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include "common/files/native/drawing_json.h"
 #include "common/files/native/drawing_reader.h"
 #include "common/files/output_batch.h"
+#include "common/files/sfc/sfc_reader.h"
+#include "common/files/sfc/sfc_writer.h"
 
 namespace cad {
 
@@ -50,7 +53,25 @@ Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning&
     have += got;
   }
   start.resize(have);
-  if (formatForReading(start, path) == DrawingFormat::kDxf) {
+  const DrawingFormat format = formatForReading(start, path);
+  if (format == DrawingFormat::kSfc) {
+    // Mapped rather than read: the reader copies out only what the drawing carries.
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+      const auto size = static_cast<std::size_t>(status.st_size);
+      void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+      if (mapped != MAP_FAILED) {
+        struct Unmapper {
+          void* at;
+          std::size_t size;
+          ~Unmapper() { ::munmap(at, size); }
+        } unmapper{mapped, size};
+        ::madvise(mapped, size, MADV_SEQUENTIAL);
+        return readSfc(std::string_view(static_cast<const char*>(mapped), size), path.string(), warn);
+      }
+    }
+  }
+  if (format == DrawingFormat::kDxf || format == DrawingFormat::kSfc) {
     // The whole file in one block of its size, read straight into it; a file that
     // grows while it is read is read to its end all the same.
     struct stat info {};
@@ -65,6 +86,7 @@ Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning&
       at += got;
     }
     bytes.resize(at);
+    if (format == DrawingFormat::kSfc) return readSfc(bytes, path.string(), warn);
     return readDxf(std::move(bytes), path.string(), warn, dxf);
   }
   std::size_t handedOn = 0;
@@ -87,10 +109,15 @@ void addDrawingFile(OutputBatch& batch, const Drawing& drawing, const std::files
   if (options.warn) {
     for (const std::string& loss : lossesOf(drawing, format, path)) options.warn(loss);
   }
-  batch.add(path, [&drawing, path, format, dxf = options.dxf](std::ostream& out) {
+  SfcWriteOptions sfc;
+  sfc.sheet = options.sfcSheet;
+  sfc.fileName = path.filename().string();
+  batch.add(path, [&drawing, path, format, dxf = options.dxf, sfc](std::ostream& out) {
     try {
       if (format == DrawingFormat::kDxf) {
         writeDxf(drawing, out, dxf);
+      } else if (format == DrawingFormat::kSfc) {
+        writeSfc(drawing, out, sfc);
       } else {
         writeDrawing(drawing, out);
       }

@@ -12,8 +12,8 @@
 
 namespace cad {
 
-// Reads a drawing file, native or DXF (drawing_format.h); errors name the path as
-// given, and so do the warnings about a DXF file given to `warn`.
+// Reads a drawing file, native, DXF or SFC (drawing_format.h); errors name the path as
+// given, and so do the warnings about a DXF or SFC file given to `warn`.
 Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning& warn = nullptr,
                         const DxfReadOptions& dxf = {});
 

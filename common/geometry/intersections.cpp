@@ -27,32 +27,33 @@ Round roundOf(const Arc& arc) {
   return {arc.centre, arc.radius, start, sweep == 0 ? 360 : sweep};
 }
 
-// Curves broken into pieces; zero-length segments and zero circles are not curves.
-std::vector<Piece> piecesOf(const Curve& curve) {
-  std::vector<Piece> pieces;
-  const auto addSegment = [&](Point a, Point b) {
-    if (!(a == b)) pieces.emplace_back(Line{a, b});
+// Curves broken into pieces, handed to `visit` one by one in order, without keeping
+// them (a contour of thousands of vertices takes no memory of its own); zero-length
+// segments and zero circles are not curves.
+template <class Visit>
+void forEachPiece(const Curve& curve, Visit visit) {
+  const auto segment = [&](Point a, Point b) {
+    if (!(a == b)) visit(Piece{Line{a, b}});
   };
   if (const auto* line = std::get_if<Line>(&curve)) {
-    addSegment(line->p1, line->p2);
+    segment(line->p1, line->p2);
   } else if (const auto* circle = std::get_if<Circle>(&curve)) {
-    if (circle->radius > 0) pieces.emplace_back(Round{circle->centre, circle->radius, 0, 360});
+    if (circle->radius > 0) visit(Piece{Round{circle->centre, circle->radius, 0, 360}});
   } else if (const auto* arc = std::get_if<Arc>(&curve)) {
-    if (arc->radius > 0) pieces.emplace_back(roundOf(*arc));
+    if (arc->radius > 0) visit(Piece{roundOf(*arc)});
   } else {
     const auto& pts = std::get<PolylinePath>(curve).points;
-    for (std::size_t i = 1; i < pts.size(); ++i) addSegment(pts[i - 1], pts[i]);
+    for (std::size_t i = 1; i < pts.size(); ++i) segment(pts[i - 1], pts[i]);
   }
-  return pieces;
 }
 
 // The size of the figures, so that tolerances scale with the drawing's units.
-double extentOf(const std::vector<Piece>& pieces) {
+double extentOf(const Curve& curve) {
   double extent = 1;
   const auto grow = [&](Point p, double r) {
     extent = std::max({extent, std::abs(p.x) + r, std::abs(p.y) + r});
   };
-  for (const Piece& piece : pieces) {
+  forEachPiece(curve, [&](const Piece& piece) {
     if (const auto* seg = std::get_if<Line>(&piece)) {
       grow(seg->p1, 0);
       grow(seg->p2, 0);
@@ -60,7 +61,7 @@ double extentOf(const std::vector<Piece>& pieces) {
       const Round& r = std::get<Round>(piece);
       grow(r.centre, r.radius);
     }
-  }
+  });
   return extent;
 }
 
@@ -230,9 +231,7 @@ bool arcSweepHolds(const Arc& arc, double degrees) {
 std::vector<Point> intersections(const Curve& first, const Curve& second) {
   // A long path far from the other curve is passed over without a piece-by-piece test.
   if (farApart(first, second)) return {};
-  const std::vector<Piece> piecesA = piecesOf(first);
-  const std::vector<Piece> piecesB = piecesOf(second);
-  const double tol = 1e-9 * std::max(extentOf(piecesA), extentOf(piecesB));
+  const double tol = 1e-9 * std::max(extentOf(first), extentOf(second));
 
   struct Hit {
     Point point;
@@ -240,14 +239,31 @@ std::vector<Point> intersections(const Curve& first, const Curve& second) {
   };
   std::vector<Hit> hits;
   std::vector<Point> found;
-  for (std::size_t i = 0; i < piecesA.size(); ++i) {
-    for (const Piece& b : piecesB) {
-      found.clear();
-      meet(piecesA[i], b, tol, found);
-      for (const Point& p : found)
-        hits.push_back({p, static_cast<double>(i) + paramOn(piecesA[i], p)});
+  // The curve of fewer pieces is kept piece by piece, the other streamed past it: a
+  // line against a contour of thousands of vertices keeps one piece.
+  const auto count = [](const Curve& c) {
+    const auto* path = std::get_if<PolylinePath>(&c);
+    return path == nullptr ? std::size_t{1} : path->points.size();
+  };
+  const bool keepFirst = count(first) <= count(second);
+  std::vector<Piece> kept;
+  forEachPiece(keepFirst ? first : second, [&](const Piece& piece) { kept.push_back(piece); });
+  const auto meetPieces = [&](const Piece& a, const Piece& b, std::size_t i) {
+    found.clear();
+    meet(a, b, tol, found);
+    for (const Point& p : found) hits.push_back({p, static_cast<double>(i) + paramOn(a, p)});
+  };
+  std::size_t streamed = 0;  // the place of the streamed piece among its curve's pieces
+  forEachPiece(keepFirst ? second : first, [&](const Piece& piece) {
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+      if (keepFirst) {
+        meetPieces(kept[k], piece, k);
+      } else {
+        meetPieces(piece, kept[k], streamed);
+      }
     }
-  }
+    ++streamed;
+  });
   std::stable_sort(hits.begin(), hits.end(),
                    [](const Hit& x, const Hit& y) { return x.param < y.param; });
 

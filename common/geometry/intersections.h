@@ -1,6 +1,7 @@
 // Points where two curves meet: line segments, circles, arcs and polyline paths.
 #pragma once
 
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -8,9 +9,10 @@
 
 namespace cad {
 
-// A chain of straight segments through its points (a polyline by its polylinePath).
+// A chain of straight segments through its points (a polyline by its polylinePath),
+// seen where they are kept: the points must outlive the path.
 struct PolylinePath {
-  std::vector<Point> points;
+  std::span<const Point> points;
 };
 
 // A segment (Line), a full circle, an arc (counterclockwise from start to end;

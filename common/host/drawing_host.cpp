@@ -21,20 +21,18 @@ Position DrawingHost::positionOf(Handle handle) {
   if (!drawing_.contains(handle)) {
     throw HostMisuse("positionOf: no entity with handle " + std::to_string(handle));
   }
-  const auto it = positions_.find(handle);
-  if (it != positions_.end()) return it->second;
+  if (const Position* live = positions_.find(handle)) return *live;
   const Position position = nextPosition_++;
-  positions_[handle] = position;
-  handles_[position] = handle;
+  positions_.set(handle, position);
+  handles_.push_back(handle);
   return position;
 }
 
 Handle DrawingHost::handleAt(Position position, const char* op) const {
-  const auto it = handles_.find(position);
-  if (it != handles_.end() && drawing_.contains(it->second)) return it->second;
-  const std::string why = retired_.count(position) != 0 || it != handles_.end()
-                              ? " was replaced by a later call or its entity removed"
-                              : " names no entity";
+  const bool issued = position >= kFirstPosition && position < nextPosition_;
+  const Handle handle = issued ? handles_[static_cast<std::size_t>(position - kFirstPosition)] : 0;
+  if (handle != 0 && drawing_.contains(handle)) return handle;
+  const std::string why = issued ? " was replaced by a later call or its entity removed" : " names no entity";
   throw StalePosition(std::string(op) + ": position " + std::to_string(position) + why);
 }
 
@@ -43,11 +41,10 @@ Entity& DrawingHost::entityAt(Position position, const char* op) {
 }
 
 void DrawingHost::retire(Handle handle) {
-  const auto it = positions_.find(handle);
-  if (it == positions_.end()) return;
-  handles_.erase(it->second);
-  retired_.insert(it->second);
-  positions_.erase(it);
+  const Position* live = positions_.find(handle);
+  if (live == nullptr) return;
+  handles_[static_cast<std::size_t>(*live - kFirstPosition)] = 0;
+  positions_.erase(handle);
 }
 
 Position DrawingHost::renumber(Handle handle) {

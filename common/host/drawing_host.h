@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/drawing/drawing.h"
+#include "common/drawing/handle_map.h"
 #include "common/host/document.h"
 #include "common/host/host_errors.h"
 #include "common/host/host_view.h"
@@ -218,9 +219,10 @@ class DrawingHost : public Application, public Document, public ObjectModel, pub
   Drawing& drawing_;
   UserSide& user_;
 
-  std::unordered_map<Position, Handle> handles_;  // live positions
-  std::unordered_map<Handle, Position> positions_;
-  std::unordered_set<Position> retired_;
+  // Positions are handed out in turn from the first one: the handle of each, by its
+  // place after the first; 0 once retired.
+  std::vector<Handle> handles_;
+  HandleMap<Position> positions_;  // the live position of a handle
   Position nextPosition_;
 
   std::vector<Handle> selection_;

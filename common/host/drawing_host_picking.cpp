@@ -1,6 +1,7 @@
 // Touch picks, point picks and temporary point marks.
 #include <algorithm>
 
+#include "common/drawing/number_bounds.h"
 #include "common/host/drawing_host.h"
 #include "common/numbers/number_format.h"
 
@@ -62,9 +63,17 @@ Position DrawingHost::gettouchprimitive() {
 void DrawingHost::clearcursorpoint() { cursorPoint_.reset(); }
 
 std::int16_t DrawingHost::getcursorpoint(double& x, double& y, bool /*flag*/) {
-  if (!cursorPoint_) {
-    cursorPoint_ = user_.point().point;
-    lastPoint_ = cursorPoint_;
+  // A point the drawing cannot hold is the user's slip, not the program's: asked again
+  // (a script stops at its line), before any program draws at it.
+  while (!cursorPoint_) {
+    const PointAnswer answer = user_.point();
+    if (withinDrawingBounds(answer.point)) {
+      cursorPoint_ = answer.point;
+      lastPoint_ = cursorPoint_;
+    } else {
+      user_.refuse(answer.source, "the point " + pointText(answer.point) +
+                                      " lies beyond the drawing's bounds (x and y within ±1e12)");
+    }
   }
   x = cursorPoint_->x;
   y = cursorPoint_->y;

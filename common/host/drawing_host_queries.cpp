@@ -68,8 +68,9 @@ void DrawingHost::getpencolor(Position position, std::int16_t& red, std::int16_t
 }
 
 std::int32_t DrawingHost::getintersectionpointcount(Position first, Position second) {
-  const std::optional<Curve> a = curveOf(entityAt(first, "getintersectionpointcount"));
-  const std::optional<Curve> b = curveOf(entityAt(second, "getintersectionpointcount"));
+  std::vector<Point> splineA, splineB;
+  const std::optional<Curve> a = curveOf(entityAt(first, "getintersectionpointcount"), splineA);
+  const std::optional<Curve> b = curveOf(entityAt(second, "getintersectionpointcount"), splineB);
   intersections_ = a && b ? intersections(*a, *b) : std::vector<Point>{};
   return static_cast<std::int32_t>(intersections_.size());
 }

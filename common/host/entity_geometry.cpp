@@ -30,7 +30,8 @@ void addOutline(const Drawing& drawing, Handle handle, Outline& out) {
   } else if (const auto* arc = std::get_if<Arc>(&shape)) {
     out.arcs.push_back(*arc);
   } else if (const auto* poly = std::get_if<Polyline>(&shape)) {
-    const std::vector<Point> path = polylinePath(*poly);
+    std::vector<Point> spline;
+    const std::span<const Point> path = polylinePathView(*poly, spline);
     for (std::size_t i = 1; i < path.size(); ++i) out.segments.push_back({path[i - 1], path[i]});
     if (path.size() == 1) out.points.push_back(path[0]);
   } else if (const auto* fixed = std::get_if<FixedText>(&shape)) {
@@ -134,12 +135,12 @@ std::optional<Bounds> boundsOf(const Drawing& drawing, Handle handle) {
   return bounds;
 }
 
-std::optional<Curve> curveOf(const Entity& entity) {
+std::optional<Curve> curveOf(const Entity& entity, std::vector<Point>& spline) {
   if (const auto* line = std::get_if<Line>(&entity.shape)) return Curve{*line};
   if (const auto* circle = std::get_if<Circle>(&entity.shape)) return Curve{*circle};
   if (const auto* arc = std::get_if<Arc>(&entity.shape)) return Curve{*arc};
   if (const auto* poly = std::get_if<Polyline>(&entity.shape)) {
-    return Curve{PolylinePath{polylinePath(*poly)}};
+    return Curve{PolylinePath{polylinePathView(*poly, spline)}};
   }
   return std::nullopt;
 }

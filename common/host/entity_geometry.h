@@ -20,8 +20,9 @@ double distanceTo(const Drawing& drawing, Handle handle, Point p);
 // The box around what the entity draws; none for an empty group.
 std::optional<Bounds> boundsOf(const Drawing& drawing, Handle handle);
 
-// The curve of a line, circle, arc or polyline; none for any other kind.
-std::optional<Curve> curveOf(const Entity& entity);
+// The curve of a line, circle, arc or polyline; none for any other kind. A polyline's
+// curve views its points in the entity, or a spline's in `spline`: both must outlive it.
+std::optional<Curve> curveOf(const Entity& entity, std::vector<Point>& spline);
 
 // Turns the entity (a group: every member) counterclockwise about `centre`.
 void rotateEntity(Drawing& drawing, Handle handle, Point centre, double degrees);

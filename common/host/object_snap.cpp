@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "common/geometry/intersections.h"
 #include "common/geometry/rotation.h"
@@ -163,7 +164,7 @@ double arcSnaps(const Arc& arc, bool full, Collector& c) {
 }
 
 // The point half way along a path of segments.
-Point middleOfPath(const std::vector<Point>& path) {
+Point middleOfPath(std::span<const Point> path) {
   double length = 0;
   for (std::size_t i = 1; i < path.size(); ++i) length += distance(path[i - 1], path[i]);
   double left = length / 2;
@@ -176,7 +177,8 @@ Point middleOfPath(const std::vector<Point>& path) {
 }
 
 double polylineSnaps(const Polyline& polyline, Collector& c) {
-  const std::vector<Point> path = polylinePath(polyline);
+  std::vector<Point> spline;
+  const std::span<const Point> path = polylinePathView(polyline, spline);
   if (path.empty()) return std::numeric_limits<double>::infinity();
   const bool smooth = polyline.kind == 2;
   if (smooth) {
@@ -204,7 +206,11 @@ void gather(const Drawing& drawing, Handle handle, const SnapFilter& takes,
     for (Handle member : group->members) gather(drawing, member, takes, out);
     return;
   }
-  if (curveOf(entity)) out.push_back(&entity);
+  const Shape& shape = entity.shape;
+  if (std::holds_alternative<Line>(shape) || std::holds_alternative<Circle>(shape) ||
+      std::holds_alternative<Arc>(shape) || std::holds_alternative<Polyline>(shape)) {
+    out.push_back(&entity);
+  }
 }
 
 }  // namespace
@@ -251,8 +257,10 @@ std::optional<SnapPoint> snapAmong(const Drawing& drawing, const std::vector<Han
     if (toCurve <= request.aperture) passing.push_back(entity);
   }
   if (request.kinds.has(SnapKind::kIntersection)) {
+    // Each smoothed polyline's path in a room of its own, which its curve views.
+    std::vector<std::vector<Point>> splines(passing.size());
     std::vector<Curve> curves;
-    for (const Entity* entity : passing) curves.push_back(*curveOf(*entity));
+    for (std::size_t k = 0; k < passing.size(); ++k) curves.push_back(*curveOf(*passing[k], splines[k]));
     for (std::size_t i = 0; i < curves.size(); ++i) {
       for (std::size_t j = i + 1; j < curves.size(); ++j) {
         for (Point p : intersections(curves[i], curves[j])) c.offerPoint(p, SnapKind::kIntersection);

@@ -66,20 +66,23 @@ std::vector<Node> parentsOf(const std::vector<Item>& items) {
 }  // namespace
 
 void PickIndex::changed(Handle handle) {
-  if (!built_) return;
+  if (!built_ || stale_) return;
+  if (changed_.size() > 256 + entries_.size() / 8) {
+    // So many changes that the tree is built afresh when next asked: no need to keep
+    // each one (a program drawing a large table changes millions).
+    stale_ = true;
+    changed_.clear();
+    return;
+  }
   if (handle != 0) {
     changed_.insert(handle);
-    const bool ranked = handle < static_cast<Handle>(ranks_.size()) &&
-                        ranks_[static_cast<std::size_t>(handle)] != kNoRank;
+    const bool ranked = ranks_.count(handle) != 0;
     if (ranksKnown_ && !ranked) {
       // An entity added at the end takes the next place; any other new place in the
       // order (a group made or dissolved) is worked out afresh when next needed.
       const auto& top = drawing_.topLevel();
       if (top.size() == seenTopLevel_ + 1 && top.back() == handle) {
-        if (ranks_.size() <= static_cast<std::size_t>(handle)) {
-          ranks_.resize(static_cast<std::size_t>(handle) + 1, kNoRank);
-        }
-        ranks_[static_cast<std::size_t>(handle)] = nextRank_++;
+        ranks_[handle] = nextRank_++;
       } else {
         ranksKnown_ = false;
       }
@@ -112,31 +115,31 @@ void PickIndex::rebuild() {
     }
   }
   built_ = true;
+  stale_ = false;
   ranksKnown_ = false;
   seenTopLevel_ = drawing_.topLevel().size();
   seenNextHandle_ = drawing_.nextHandle();
 }
 
 void PickIndex::rankAll() {
-  ranks_.assign(static_cast<std::size_t>(drawing_.nextHandle()) + 1, kNoRank);
   const auto& top = drawing_.topLevel();
-  for (std::size_t i = 0; i < top.size(); ++i) {
-    ranks_[static_cast<std::size_t>(top[i])] = static_cast<std::uint32_t>(i);
-  }
+  ranks_.clear();
+  ranks_.reserve(top.size());
+  for (std::size_t i = 0; i < top.size(); ++i) ranks_[top[i]] = static_cast<std::uint32_t>(i);
   nextRank_ = static_cast<std::uint32_t>(top.size());
   ranksKnown_ = true;
 }
 
 std::uint32_t PickIndex::rankOf(Handle handle) {
   if (!ranksKnown_) rankAll();
-  return ranks_[static_cast<std::size_t>(handle)];
+  const auto rank = ranks_.find(handle);
+  return rank == ranks_.end() ? kNoRank : rank->second;
 }
 
 void PickIndex::sync() {
   const bool outsideChange = drawing_.topLevel().size() != seenTopLevel_ ||
                              drawing_.nextHandle() != seenNextHandle_;
-  const bool manyChanged = changed_.size() > 256 + entries_.size() / 8;
-  if (!built_ || outsideChange || manyChanged) rebuild();
+  if (!built_ || stale_ || outsideChange) rebuild();
 }
 
 bool PickIndex::current(Handle handle) const {

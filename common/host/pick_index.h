@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -69,7 +70,10 @@ class PickIndex {
   std::vector<std::vector<Node>> levels_;  // levels_[0] over entries_, the last one the root
   std::vector<Handle> unboxed_;           // entities with no finite box: searched one by one
   std::unordered_set<Handle> changed_;    // searched one by one, their tree entries ignored
-  std::vector<std::uint32_t> ranks_;      // drawing order by handle; kNoRank when unknown
+  bool stale_ = false;                    // too many changes to keep: rebuilt when next asked
+  // Places in drawing order of the top-level entities, by handle (a map: handles may
+  // be far apart, up to the largest a file holds).
+  std::unordered_map<Handle, std::uint32_t> ranks_;
   std::uint32_t nextRank_ = 0;
   bool ranksKnown_ = false;
   std::size_t seenTopLevel_ = 0;  // the drawing's size as last seen, to notice changes

@@ -60,10 +60,6 @@ int clothoidAttributeCount(const std::string& hostVersion) {
   return addsHostAttribute(hostVersion) ? 4 : 3;
 }
 
-double signedClothoidParameter(double a, bool turnsLeft) { return turnsLeft ? a : -a; }
-
-bool clothoidTurnsLeft(double signedA) { return signedA > 0; }
-
 void writeClothoidGroup(Document& doc, std::span<const Point> points,
                         const ClothoidValues& values) {
   std::vector<double> xy;
@@ -101,16 +97,7 @@ ClothoidGroupReading readClothoidGroup(Document& doc, Position group, int attrib
   const Point origin = vertex(doc, head, 0);
   const Point end = vertex(doc, head, vertices - 1);
   const Point middle = vertex(doc, head, vertices / 2);
-  // A and L must give the chord of the polyline: values that do not fit it would put
-  // whatever is measured along them off the drawn curve, or (past the reach of the
-  // series) far beyond it.
-  const double a = std::fabs(*values.a * kUnitsPerMetre);
-  const double l = *values.l * kUnitsPerMetre;
-  const double chord = std::hypot(ClothoidX(a, l), ClothoidY(a, l));
-  if (!(std::fabs(chord - PointDistance(origin.x, origin.y, end.x, end.y)) <=
-        kClothoidChordTolerance)) {
-    return reading;
-  }
+  if (!clothoidChordFits(*values.a, *values.l, origin, end)) return reading;
   reading.outcome = ClothoidGroupRead::kRead;
   reading.values = {*values.a, *values.r, *values.l};
   reading.origin = origin;

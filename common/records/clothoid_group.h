@@ -1,11 +1,7 @@
 // The clothoid group: how a clothoid passes from one road program to another through
 // the drawing. The curve setting-out and clothoid drawing tools and the alignment
-// import write it, the station tool reads it:
-// - a group whose first member is a spline polyline (kind 2) through the clothoid's
-//   points from its origin, where the radius is infinite; coordinates in drawing units;
-// - the attributes "A", "R" and "L" in that order, in metres: the parameter A, the
-//   radius at the far end and the length from the origin;
-// - A negative for a clothoid that bends clockwise followed from its origin.
+// import write it, the station tool reads it. Its form (names, units, sign rule) is
+// common/drawing/clothoid_form.h; here its writer and reader on the host interface.
 #pragma once
 
 #include <array>
@@ -13,44 +9,15 @@
 #include <span>
 #include <string>
 
+#include "common/drawing/clothoid_form.h"
 #include "common/geometry/figures.h"
 #include "common/host/document.h"
 
 namespace cad {
 
-inline constexpr const char* kClothoidAttrA = "A";
-inline constexpr const char* kClothoidAttrR = "R";
-inline constexpr const char* kClothoidAttrL = "L";
-
-// The attributes in the order they are written.
-inline constexpr std::array<const char*, 3> kClothoidGroupAttributes = {
-    kClothoidAttrA, kClothoidAttrR, kClothoidAttrL};
-
-// The kind of the polyline: a spline through the points.
-inline constexpr std::int16_t kClothoidPolylineKind = 2;
-
-// Polyline ends farther apart than the clothoid of A and L (drawing units) do not
-// belong to it.
-inline constexpr double kClothoidChordTolerance = 1;
-
 // The attribute count a host reports for a clothoid group: 3, or 4 on the host
 // versions that report one attribute more than a group stores.
 int clothoidAttributeCount(const std::string& hostVersion);
-
-// A as stored for a clothoid of parameter `a` (its size): negative when it bends
-// clockwise, followed from its origin.
-double signedClothoidParameter(double a, bool turnsLeft);
-
-// Whether the clothoid of stored parameter A bends counterclockwise from its origin.
-bool clothoidTurnsLeft(double signedA);
-
-// What the attributes hold, in metres.
-struct ClothoidValues {
-  double parameterA = 0;  // signed (signedClothoidParameter)
-  double radius = 0;      // at the far end
-  double length = 0;      // from the origin
-  friend bool operator==(const ClothoidValues&, const ClothoidValues&) = default;
-};
 
 // Draws the spline polyline through `points` (drawing units, the first the origin)
 // with the modal pen and layer, selects it, packs it into a new group and writes the

@@ -4,12 +4,15 @@
 // (within 1 mm), and KA and KE are labelled at the clothoid's origin and far end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <sstream>
 
 #include "common/files/drawing_file.h"
+#include "common/files/sfc/sfc_reader.h"
+#include "common/files/sfc/sfc_writer.h"
 #include "stations/sokuten_program.h"
 #include "tests/stations/support/drawn_alignment.h"
 #include "tests/stations/support/drawn_marks.h"
@@ -144,6 +147,52 @@ TEST(SavedDrawingSession, StationsOnTheDrawnAlignmentAndKaKeAtTheClothoidEnds) {
           << "station " << k << " m on #" << clothoid;
     }
     EXPECT_GT(onClothoids, 30u);
+  }
+}
+
+// The curve setting-out tool's clothoid curve written as SFC (each clothoid group a
+// clothoid feature) and read back: 測点 marks the very stations it marks on the
+// drawing as saved, within 0.01 mm, and the same labels.
+TEST(SavedDrawingSession, TheClothoidCurveThroughAnSfcFileGetsTheSameStations) {
+  const SavedAlignment& saved = kSavedAlignments[0];
+  const cad::Drawing native = cad::readDrawingFile(kSaved / saved.file);
+  std::ostringstream file;
+  cad::writeSfc(native, file);
+  const std::string text = file.str();
+  EXPECT_EQ(2u, [&] {
+    std::size_t n = 0;
+    for (std::size_t at = text.find("clothoid_feature("); at != std::string::npos;
+         at = text.find("clothoid_feature(", at + 1)) {
+      ++n;
+    }
+    return n;
+  }());
+  const cad::Drawing fromSfc = cad::readSfc(text, "curve.sfc", nullptr);
+  ASSERT_EQ(native.topLevel().size(), fromSfc.topLevel().size());
+  // The same elements: the entities at the same places among the top-level ones.
+  std::vector<cad::Handle> picks;
+  for (cad::Handle h : saved.picks) {
+    const auto at = std::find(native.topLevel().begin(), native.topLevel().end(), h) - native.topLevel().begin();
+    picks.push_back(fromSfc.topLevel()[static_cast<std::size_t>(at)]);
+  }
+  const auto mark = [](cad::Drawing d, const std::vector<cad::Handle>& elements) {
+    const std::size_t entities = d.topLevel().size();
+    cad::ProgramExtras extras;
+    extras.setValue(kCoordinateListOption, "list.csv");
+    const auto run = cad::testing::RunScripted(kProgram, SokutenMain, &d, MarkEveryMetre(elements), &extras);
+    EXPECT_EQ(cad::kExitOk, run.outcome.status) << run.outcome.error << run.transcript;
+    return testing::MarksAfter(d, entities);
+  };
+  const testing::DrawnMarks want = mark(native, saved.picks);
+  const testing::DrawnMarks got = mark(fromSfc, picks);
+  EXPECT_EQ(want.textStrings(), got.textStrings());
+  ASSERT_EQ(want.circles.size(), got.circles.size());
+  ASSERT_GT(want.circles.size(), 100u);
+  for (std::size_t k = 0; k < want.circles.size(); ++k) {
+    EXPECT_LT(std::hypot(want.circles[k].centre.x - got.circles[k].centre.x,
+                         want.circles[k].centre.y - got.circles[k].centre.y),
+              0.01)
+        << "station circle " << k;
   }
 }
 

@@ -1,7 +1,5 @@
 #include "common/files/dxf/dxf_code_page.h"
 
-#include <iconv.h>
-
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -12,46 +10,6 @@
 namespace cad::dxf {
 
 namespace {
-
-// One conversion descriptor for the length of one conversion.
-class Converter {
- public:
-  Converter(const std::string& to, const std::string& from)
-      : cd_(::iconv_open(to.c_str(), from.c_str())) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-      throw ConversionError("the C library cannot convert " + from + " to " + to, 0);
-    }
-  }
-  ~Converter() { ::iconv_close(cd_); }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-
-  // Converts the whole text; throws at the first sequence that cannot be converted.
-  std::string run(std::string_view text, const char* fault) {
-    std::string out;
-    out.resize(text.size() * 2 + 16);
-    char* in = const_cast<char*>(text.data());
-    std::size_t inLeft = text.size();
-    std::size_t used = 0;
-    while (inLeft > 0) {
-      char* outPtr = out.data() + used;
-      std::size_t outLeft = out.size() - used;
-      const std::size_t result = ::iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
-      used = out.size() - outLeft;
-      if (result != static_cast<std::size_t>(-1)) break;
-      if (errno == E2BIG) {
-        out.resize(out.size() * 2);
-        continue;
-      }
-      throw ConversionError(fault, text.size() - inLeft);
-    }
-    out.resize(used);
-    return out;
-  }
-
- private:
-  iconv_t cd_;
-};
 
 struct CodePageName {
   std::string_view dxf;
@@ -156,31 +114,6 @@ std::size_t firstInvalidUtf8(std::string_view text) {
     i += length;
   }
   return std::string_view::npos;
-}
-
-std::string toUtf8(std::string_view text, const std::string& from) {
-  Converter converter("UTF-8", from);
-  return converter.run(text, ("not a text of code page " + from).c_str());
-}
-
-std::string fromUtf8(std::string_view utf8, const std::string& to) {
-  Converter converter(to, "UTF-8");
-  return converter.run(utf8, ("a character that code page " + to + " cannot hold").c_str());
-}
-
-bool isAscii(std::string_view text) {
-  const char* s = text.data();
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {  // eight bytes at a time
-    std::uint64_t word;
-    std::memcpy(&word, s + i, 8);
-    if ((word & 0x8080808080808080ULL) != 0) return false;
-  }
-  for (; i < n; ++i) {
-    if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
-  }
-  return true;
 }
 
 std::string decodeEscapes(std::string_view text) {

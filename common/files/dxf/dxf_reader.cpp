@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "common/drawing/entity_digest.h"
+#include "common/drawing/layer_numbers.h"
 #include "common/files/dxf/dxf_binary.h"
 #include "common/files/dxf/dxf_code_page.h"
 #include "common/files/dxf/dxf_code_page_guess.h"
@@ -117,8 +118,8 @@ struct LayerEntry {
   std::optional<LayerData> data;
 };
 
-// Numbers of layers: the file's own where the suite wrote them; "0" is 0; a layer
-// whose name fits a standard slot takes that slot; the rest 1, 2, ... in order.
+// Numbers of layers: the file's own where the suite wrote them, the rest as another
+// program's layers are numbered (numberForeignLayers).
 void numberLayers(std::vector<LayerEntry>& entries, Content& content, Drawing& drawing, const WarningSink& warn) {
   std::map<int, std::size_t> taken;
   std::vector<std::optional<int>> numbers(entries.size());
@@ -133,30 +134,9 @@ void numberLayers(std::vector<LayerEntry>& entries, Content& content, Drawing& d
     taken[number] = i;
     numbers[i] = number;
   }
-  auto give = [&](std::size_t i, int number) {
-    numbers[i] = number;
-    taken[number] = i;
-  };
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (!numbers[i] && entries[i].name == "0" && taken.count(0) == 0) give(i, 0);
-  }
-  // The standard slots, the longer patterns first so that "D-MTR" does not take a frame layer.
-  const std::pair<int, const char*> slots[] = {{6010, "D-MTR-FRAM"}, {6510, "D-MTR-TXT"}, {4500, "D-STR-DIM"}, {6000, "D-MTR"}};
-  for (const auto& [slot, part] : slots) {
-    if (taken.count(slot) != 0) continue;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      if (!numbers[i] && entries[i].name.find(part) != std::string::npos) {
-        give(i, slot);
-        break;
-      }
-    }
-  }
-  int next = 1;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (numbers[i]) continue;
-    while (taken.count(next) != 0) ++next;
-    give(i, next);
-  }
+  std::vector<std::string> names;
+  for (const LayerEntry& entry : entries) names.push_back(entry.name);
+  numberForeignLayers(names, numbers);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const LayerEntry& entry = entries[i];
     Layer layer = entry.data ? entry.data->layer : Layer{};

@@ -11,9 +11,6 @@
 
 namespace cad {
 
-// Receives one warning about a file, already naming the file.
-using DrawingWarning = std::function<void(const std::string&)>;
-
 // Whether a file's first bytes look like DXF rather than the native JSON format.
 bool looksLikeDxf(std::string_view start);
 

@@ -70,8 +70,8 @@ class Reader {
   void readLayers(Drawing& drawing);
   void readModal(ModalState& modal);
   void readEntity(std::uint16_t depth);
-  void readEntityField(EntitySlots& s, int id, std::uint16_t depth, std::size_t self);
-  void finishEntity(EntitySlots& s, PendingEntity& pending);
+  void readEntityField(EntitySlots& s, int id, std::uint16_t depth);
+  void finishEntity(EntitySlots& s, std::size_t self);
   template <class S>
   void fillShape(EntitySlots& s, S& shape, PendingEntity& pending);
   Attribute readAttribute();
@@ -80,7 +80,8 @@ class Reader {
   JsonScanner& in_;
   JsonFieldReader json_;
   const EntityFields& fields_;
-  PendingEntities pending_;
+  Drawing drawing_;
+  PendingEntities pending_{drawing_};
   // One per group depth being read; a deque, so that growing it for a member keeps the
   // group's slots in place.
   std::deque<EntitySlots> slots_;
@@ -88,49 +89,60 @@ class Reader {
 };
 
 Drawing Reader::read() {
-  Drawing drawing;
+  Drawing& drawing = drawing_;
   bool hasFormat = false;
   bool hasVersion = false;
-  json_.object("an object at the top level", [&](const std::string& name) {
-    if (name == "format") {
-      const std::string format = json_.at("format", [&] { return json_.text(); });
-      if (format != kFormatName) {
-        json_.fail("format", "not a drawing file: expected \"civil-drawing\", found \"" +
-                                 excerpt(format) + "\"");
+  // A version this program does not read is told once the top level is read, unless a
+  // field given twice is found first (a second "version" among them): that fault is
+  // the file's, whatever its version.
+  std::optional<std::int64_t> unsupported;
+  const auto refuseVersion = [&] {
+    json_.fail("version", "unsupported version " + std::to_string(*unsupported) + "; this program reads version 1");
+  };
+  try {
+    json_.object("an object at the top level", [&](const std::string& name) {
+      if (name == "format") {
+        const std::string format = json_.at("format", [&] { return json_.text(); });
+        if (format != kFormatName) {
+          json_.fail("format", "not a drawing file: expected \"civil-drawing\", found \"" +
+                                   excerpt(format) + "\"");
+        }
+        hasFormat = true;
+      } else if (name == "version") {
+        const std::int64_t version = json_.at("version", [&] {
+          return json_.integer(std::numeric_limits<std::int64_t>::min(),
+                               std::numeric_limits<std::int64_t>::max());
+        });
+        if (version != kFormatVersion) unsupported = version;
+        hasVersion = true;
+      } else if (name == "hostVersion") {
+        drawing.hostVersion = json_.at("hostVersion", [&] { return json_.text(); });
+      } else if (name == "scale") {
+        json_.at("scale", [&] { json_.scale(drawing.scaleA, drawing.scaleB); });
+        if (drawing.scaleB == 0) json_.fail("scale[1]", "the scale's divisor must not be 0");
+      } else if (name == "layers") {
+        json_.at("layers", [&] { readLayers(drawing); });
+      } else if (name == "modal") {
+        json_.at("modal", [&] { readModal(modal_); });
+      } else if (name == "entities") {
+        json_.at("entities", [&] { json_.list("a list", [&](std::size_t) { readEntity(0); }); });
+      } else {
+        json_.unknownField(name);
       }
-      hasFormat = true;
-    } else if (name == "version") {
-      const std::int64_t version = json_.at("version", [&] {
-        return json_.integer(std::numeric_limits<std::int64_t>::min(),
-                             std::numeric_limits<std::int64_t>::max());
-      });
-      if (version != kFormatVersion) {
-        json_.fail("version", "unsupported version " + std::to_string(version) +
-                                  "; this program reads version 1");
-      }
-      hasVersion = true;
-    } else if (name == "hostVersion") {
-      drawing.hostVersion = json_.at("hostVersion", [&] { return json_.text(); });
-    } else if (name == "scale") {
-      json_.at("scale", [&] { json_.scale(drawing.scaleA, drawing.scaleB); });
-      if (drawing.scaleB == 0) json_.fail("scale[1]", "the scale's divisor must not be 0");
-    } else if (name == "layers") {
-      json_.at("layers", [&] { readLayers(drawing); });
-    } else if (name == "modal") {
-      json_.at("modal", [&] { readModal(modal_); });
-    } else if (name == "entities") {
-      pending_.clear();
-      json_.at("entities", [&] { json_.list("a list", [&](std::size_t) { readEntity(0); }); });
-    } else {
-      json_.unknownField(name);
-    }
-  });
-  in_.expectEnd();
+    });
+    in_.expectEnd();
+  } catch (const DuplicateFieldError&) {
+    throw;
+  } catch (const DrawingFileError&) {
+    if (unsupported) refuseVersion();  // what a later version holds is no fault of the file
+    throw;
+  }
+  if (unsupported) refuseVersion();
   if (!hasFormat) json_.fail("format", "missing; expected \"civil-drawing\"");
   if (!hasVersion) json_.fail("version", "missing; expected 1");
   drawing.modal = modal_;
-  pending_.moveInto(drawing, modal_, in_.sourceName());
-  return drawing;
+  pending_.placeAll(modal_, in_.sourceName());
+  return std::move(drawing_);
 }
 
 void Reader::readLayers(Drawing& drawing) {
@@ -234,12 +246,12 @@ void Reader::readEntity(std::uint16_t depth) {
     if (id < 0 || (s.kind >= 0 && (fields_.kinds[s.kind].allowed & fieldBit(id)) == 0)) {
       json_.unknownField(name);
     }
-    json_.at(fields_.fields[id].name, [&] { readEntityField(s, id, depth, self); });
+    json_.at(fields_.fields[id].name, [&] { readEntityField(s, id, depth); });
   });
-  finishEntity(s, pending_.at(self));
+  finishEntity(s, self);
 }
 
-void Reader::readEntityField(EntitySlots& s, int id, std::uint16_t depth, std::size_t self) {
+void Reader::readEntityField(EntitySlots& s, int id, std::uint16_t depth) {
   const EntityField& field = fields_.fields[id];
   s.present |= fieldBit(id);
   switch (field.type) {
@@ -268,8 +280,6 @@ void Reader::readEntityField(EntitySlots& s, int id, std::uint16_t depth, std::s
       break;
     }
     case FieldType::MemberList:
-      // A repeated "members" counts the last time: drop what the earlier one read.
-      pending_.dropAfter(self);
       json_.list("a list", [&](std::size_t) {
         if (depth >= kMaxGroupDepth) {
           path().pop();
@@ -288,7 +298,7 @@ void Reader::readEntityField(EntitySlots& s, int id, std::uint16_t depth, std::s
   }
 }
 
-void Reader::finishEntity(EntitySlots& s, PendingEntity& pending) {
+void Reader::finishEntity(EntitySlots& s, std::size_t self) {
   if (s.kind < 0) json_.fail(path().with("kind"), "missing");
   const EntityKind& kind = fields_.kinds[s.kind];
   // Fields read before the kind was known are checked now.
@@ -298,7 +308,8 @@ void Reader::finishEntity(EntitySlots& s, PendingEntity& pending) {
         json_.unknownField(fields_.fields[id].name);
     }
   }
-  Entity& entity = pending.entity;
+  PendingEntity& pending = pending_.at(self);
+  Entity& entity = pending_.entity(self);
   pending.given = s.given;
   entity.shape = kind.blank;
   if ((s.present & fieldBit(fields_.handle)) != 0) entity.handle = s.handle;

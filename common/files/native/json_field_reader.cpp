@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 #include "common/drawing/number_bounds.h"
@@ -64,9 +65,37 @@ std::string JsonFieldReader::found() {
   }
 }
 
-std::string& JsonFieldReader::key() {
+bool JsonFieldReader::FieldsSeen::add(std::string_view name) {
+  // Eight bytes at a time, each mixed in by a multiply and a shift: field names are
+  // short, and this runs for every field of a file.
+  std::uint64_t digest = 0x9E3779B97F4A7C15ULL ^ name.size();
+  for (std::size_t at = 0; at < name.size(); at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, name.data() + at, std::min<std::size_t>(8, name.size() - at));
+    digest = (digest ^ word) * 0xFF51AFD7ED558CCDULL;
+    digest ^= digest >> 32;
+  }
+  const auto firstEnd = first_.begin() + static_cast<std::ptrdiff_t>(std::min(count_, first_.size()));
+  if (std::find(first_.begin(), firstEnd, digest) != firstEnd ||
+      std::find(more_.begin(), more_.end(), digest) != more_.end()) {
+    return false;
+  }
+  if (count_ < first_.size()) {
+    first_[count_] = digest;
+  } else {
+    more_.push_back(digest);
+  }
+  ++count_;
+  return true;
+}
+
+std::string& JsonFieldReader::key(FieldsSeen& seen) {
   if (in_.peek() != JsonKind::Text) in_.syntaxError("expected a field name in quotes");
   in_.text(key_);
+  if (!seen.add(key_)) {
+    throw DuplicateFieldError(in_.sourceName() + ": " + in_.tokenPlace() + ": the field \"" + excerpt(key_) +
+                              "\" is given twice in one object");
+  }
   in_.expect(':', "':' after a field name");
   return key_;
 }
@@ -97,10 +126,47 @@ bool tooSmallToHold(std::string_view written) {
   return first < 0 || beforePoint - 1 - first + exponent < 0;
 }
 
+namespace {
+
+// A number written with at most 15 digits and no exponent ("2631042.15", "-0.5"): its
+// digits as a whole number and the count after the point. Both that whole number and
+// the power of ten are exact in a double, so one division gives the correctly rounded
+// value, the same as from_chars; anything else goes to from_chars.
+bool plainDecimal(std::string_view written, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t i = written[0] == '-' ? 1 : 0;
+  std::uint64_t digits = 0;
+  int count = 0;
+  int afterPoint = -1;
+  for (; i < written.size(); ++i) {
+    const char c = written[i];
+    if (c == '.') {
+      afterPoint = 0;
+      continue;
+    }
+    if (c < '0' || c > '9' || ++count > 15) return false;
+    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    if (afterPoint >= 0) ++afterPoint;
+  }
+  const double whole = static_cast<double>(digits);
+  value = afterPoint > 0 ? whole / kPowersOfTen[afterPoint] : whole;
+  if (written[0] == '-') value = -value;
+  return true;
+}
+
+}  // namespace
+
 double JsonFieldReader::number(bool bounded) {
   if (in_.peek() != JsonKind::Number) failHere("expected a number, found " + found());
   const std::string_view written = in_.number();
   double value = 0;
+  if (plainDecimal(written, value)) {
+    if (bounded && !withinDrawingBounds(value)) {
+      failHere("expected a number from -1e12 to 1e12, found " + excerpt(written));
+    }
+    return value;
+  }
   const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), value);
   if (error == std::errc::result_out_of_range) {
     if (!tooSmallToHold(written)) {

@@ -17,6 +17,13 @@
 
 namespace cad {
 
+// A field given twice in one object: refused before anything read of the first value
+// is acted on, so it is told apart from the other faults.
+class DuplicateFieldError : public DrawingFileError {
+ public:
+  using DrawingFileError::DrawingFileError;
+};
+
 // Where in the file a value stands ("entities[3].members[0].p1"), kept as parts (keys
 // must outlive it) and spelt out only for a message.
 class FieldPath {
@@ -86,7 +93,19 @@ class JsonFieldReader {
   void scale(std::int32_t& a, std::int32_t& b);
 
  private:
-  std::string& key();
+  // The fields of one object read so far, by a digest of their names: a name given
+  // twice is refused, as the second value would otherwise be read over the first.
+  class FieldsSeen {
+   public:
+    // False when a field of this name was seen already.
+    bool add(std::string_view name);
+
+   private:
+    std::array<std::uint64_t, 16> first_{};
+    std::size_t count_ = 0;
+    std::vector<std::uint64_t> more_;
+  };
+  std::string& key(FieldsSeen& seen);
 
   JsonScanner& in_;
   FieldPath path_;
@@ -104,8 +123,9 @@ void JsonFieldReader::object(const char* what, Each each) {
   }
   in_.take('{');
   if (in_.take('}')) return;
+  FieldsSeen seen;
   do {
-    each(static_cast<const std::string&>(key()));
+    each(static_cast<const std::string&>(key(seen)));
   } while (in_.take(','));
   in_.expect('}', "',' or '}' after a field");
 }

@@ -62,8 +62,7 @@ JsonScanner::JsonScanner(Source source, std::string sourceName)
   }
 }
 
-bool JsonScanner::ensure(std::size_t count) {
-  if (end_ - pos_ >= count) return true;
+bool JsonScanner::refill(std::size_t count) {
   if (atEnd_) return false;
   // Drop what lies before both the place and the token being read, counting its lines.
   const std::size_t keep = std::min(pos_, tokenStart_);

@@ -45,11 +45,14 @@ class JsonScanner {
   [[noreturn]] void errorAtToken(const std::string& what);
 
   const std::string& sourceName() const { return source_; }
+  // "line L, column C" of the start of the value just read.
+  std::string tokenPlace() const { return place(tokenStart_); }
 
  private:
   // Makes at least `count` bytes available from `pos_` unless the source ends first;
-  // returns whether they are.
-  bool ensure(std::size_t count);
+  // returns whether they are. Nearly always they are at hand already.
+  bool ensure(std::size_t count) { return end_ - pos_ >= count || refill(count); }
+  bool refill(std::size_t count);
   void skipBlanks();
   // Line and column of a buffer offset.
   std::string place(std::size_t offset) const;

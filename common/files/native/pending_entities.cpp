@@ -24,15 +24,14 @@ std::string pathInDrawing(const Drawing& drawing, Handle handle) {
 }
 
 // What the entity left out, from the modal state.
-void takeDefaults(PendingEntity& p, const ModalState& modal) {
-  Entity& e = p.entity;
-  if ((p.given & kGivenLayer) == 0) e.layer = modal.layer;
-  if ((p.given & kGivenColor) == 0) e.pen.color = modal.pen.color;
-  if ((p.given & kGivenWidth) == 0) e.pen.width = modal.pen.width;
-  if ((p.given & kGivenStyle) == 0) e.pen.style = modal.pen.style;
+void takeDefaults(Entity& e, std::uint8_t given, const ModalState& modal) {
+  if ((given & kGivenLayer) == 0) e.layer = modal.layer;
+  if ((given & kGivenColor) == 0) e.pen.color = modal.pen.color;
+  if ((given & kGivenWidth) == 0) e.pen.width = modal.pen.width;
+  if ((given & kGivenStyle) == 0) e.pen.style = modal.pen.style;
   const auto textSize = [&](TextSize& size, const TextSize& base) {
-    if ((p.given & kGivenSize) == 0) size = base;
-    if ((p.given & kGivenSizeExtras) == 0) {
+    if ((given & kGivenSize) == 0) size = base;
+    if ((given & kGivenSizeExtras) == 0) {
       size.extra1 = base.extra1;
       size.extra2 = base.extra2;
     }
@@ -46,39 +45,32 @@ void takeDefaults(PendingEntity& p, const ModalState& modal) {
 }  // namespace
 
 std::size_t PendingEntities::add(std::uint16_t depth) {
-  entities_.emplace_back();
-  entities_.back().depth = depth;
+  entities_.push_back({drawing_.prepare(), depth, 0});
   return entities_.size() - 1;
 }
 
-void PendingEntities::dropAfter(std::size_t place) {
-  while (entities_.size() > place + 1) entities_.pop_back();
-}
-
-void PendingEntities::clear() { entities_.clear(); }
-
-void PendingEntities::moveInto(Drawing& drawing, const ModalState& modal,
-                               const std::string& source) {
+void PendingEntities::placeAll(const ModalState& modal, const std::string& source) {
+  Drawing& drawing = drawing_;
   std::int64_t largestNamed = 0;
   std::size_t unnamed = 0;
   for (const PendingEntity& p : entities_) {
-    largestNamed = std::max<std::int64_t>(largestNamed, p.entity.handle);
-    unnamed += p.entity.handle == 0 ? 1 : 0;
+    const Handle h = drawing.prepared(p.slot).handle;
+    largestNamed = std::max<std::int64_t>(largestNamed, h);
+    unnamed += h == 0 ? 1 : 0;
   }
   std::int64_t nextFree = largestNamed + 1;
   Handle lowFree = 1;
   std::unordered_set<Handle> named;  // needed only once the handles above run out
   if (largestNamed + static_cast<std::int64_t>(unnamed) > kLargestHandle) {
     for (const PendingEntity& p : entities_) {
-      if (p.entity.handle != 0) named.insert(p.entity.handle);
+      const Handle h = drawing.prepared(p.slot).handle;
+      if (h != 0) named.insert(h);
     }
   }
   drawing.reserve(drawing.size() + entities_.size());
   std::vector<Handle> parents;     // the group at each depth
   std::vector<std::size_t> index;  // the place among its siblings at each depth
-  while (!entities_.empty()) {
-    PendingEntity p = std::move(entities_.front());
-    entities_.pop_front();
+  for (const PendingEntity& p : entities_) {
     const std::size_t depth = p.depth;
     if (index.size() > depth) {  // the next sibling
       index.resize(depth + 1);
@@ -86,8 +78,8 @@ void PendingEntities::moveInto(Drawing& drawing, const ModalState& modal,
     } else {  // the first member of the entity before
       index.push_back(0);
     }
-    takeDefaults(p, modal);
-    Entity& e = p.entity;
+    Entity& e = drawing.prepared(p.slot);
+    takeDefaults(e, p.given, modal);
     if (e.handle == 0) {
       if (nextFree <= kLargestHandle) {
         e.handle = static_cast<Handle>(nextFree++);
@@ -104,11 +96,12 @@ void PendingEntities::moveInto(Drawing& drawing, const ModalState& modal,
                              std::to_string(e.handle) + " (also at " +
                              pathInDrawing(drawing, e.handle) + ".handle)");
     }
-    const Handle handle = depth == 0 ? drawing.add(std::move(e))
-                                     : drawing.addToGroup(parents[depth - 1], std::move(e));
+    const Handle handle = drawing.place(p.slot, depth == 0 ? 0 : parents[depth - 1]);
     if (parents.size() <= depth) parents.resize(depth + 1);
     parents[depth] = handle;
   }
+  entities_.clear();
+  entities_.shrink_to_fit();
 }
 
 }  // namespace cad

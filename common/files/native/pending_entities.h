@@ -1,11 +1,13 @@
-// Entities read from a drawing file but not yet in the drawing. They go in only once
-// the whole file is read: a left-out handle must lie above every handle the file names,
-// and what an entity leaves out takes the modal state, which the file may give last.
+// Entities read from a drawing file but not yet in the drawing order. Each is made in
+// its final slot of the drawing as it is read (Drawing::prepare); it takes its handle
+// and its place only once the whole file is read: a left-out handle must lie above
+// every handle the file names, and what an entity leaves out takes the modal state,
+// which the file may give last.
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
+#include <vector>
 
 #include "common/drawing/drawing.h"
 
@@ -22,29 +24,30 @@ enum Given : std::uint8_t {
 };
 
 struct PendingEntity {
-  Entity entity;
+  std::uint32_t slot = 0;   // in the drawing
   std::uint16_t depth = 0;  // 0 at the top level, one more for each group around it
   std::uint8_t given = 0;
 };
 
 class PendingEntities {
  public:
+  explicit PendingEntities(Drawing& drawing) : drawing_(drawing) {}
+
   // A new entity after those read so far (a group comes before its members); its place.
   std::size_t add(std::uint16_t depth);
   PendingEntity& at(std::size_t place) { return entities_[place]; }
+  Entity& entity(std::size_t place) { return drawing_.prepared(entities_[place].slot); }
   std::size_t size() const { return entities_.size(); }
-  // Drops what was read after `place` (the members of a group whose "members" repeats).
-  void dropAfter(std::size_t place);
-  void clear();
 
-  // Moves every entity into the drawing, in order, freeing each as it goes: a group's
-  // members into it, left-out handles above the largest named one (then the lowest
-  // free ones), left-out pens, layers and text sizes from `modal`. A handle named twice
-  // throws DrawingFileError "<source>: <path>.handle: duplicate handle ...".
-  void moveInto(Drawing& drawing, const ModalState& modal, const std::string& source);
+  // Places every entity, in order: a group's members into it, left-out handles above
+  // the largest named one (then the lowest free ones), left-out pens, layers and text
+  // sizes from `modal`. A handle named twice throws DrawingFileError "<source>:
+  // <path>.handle: duplicate handle ...".
+  void placeAll(const ModalState& modal, const std::string& source);
 
  private:
-  std::deque<PendingEntity> entities_;
+  Drawing& drawing_;
+  std::vector<PendingEntity> entities_;
 };
 
 }  // namespace cad

@@ -323,5 +323,40 @@ TEST_F(ProgramRunnerTest, AnR2000SaveOfATextCp932CannotHoldFailsWithNothingWritt
   EXPECT_EQ(kUserDxf, read("in.dxf"));
 }
 
+TEST_F(ProgramRunnerTest, AnSfcSaveOfATextCp932CannotHoldFailsWithNothingWritten) {
+  write("in.json", R"({"format": "civil-drawing", "version": 1, "entities": [
+      {"handle": 7, "kind": "fixedText", "text": "𠮷野家", "at": [0, 0]}]})");
+  write("s.session", "point 30,40\n");
+  EXPECT_EQ(kExitBadFile, run({"--drawing", path("in.json"), "--script", path("s.session"), "--out",
+                               path("out.sfc"), "--svg", path("out.svg")}));
+  EXPECT_EQ("tester: " + path("out.sfc") +
+                ": line 37: text_string_feature (entity 7): str: the text \"𠮷野家\" has \"𠮷\", a character that "
+                "CP932 cannot hold\n",
+            errors_);
+  EXPECT_FALSE(exists("out.sfc"));
+  EXPECT_FALSE(exists("out.svg"));
+}
+
+TEST_F(ProgramRunnerTest, AnSfcDrawingInAndOutOnTheSheetAsked) {
+  write("s.session", "point 30000,20000\n");
+  ASSERT_EQ(kExitOk, run({"--drawing", path("in.json"), "--script", path("s.session"), "--out", path("one.sfc"),
+                          "--sfc-sheet", "A3"}))
+      << errors_;
+  EXPECT_NE(std::string::npos, read("one.sfc").find(R"(drawing_sheet_feature(\'one\','3','1','420','297'))"));
+  // Read back by its content, whatever its name, and written again on the sheet it has.
+  fs::copy_file(dir_ / "one.sfc", dir_ / "one.drawing");
+  write("t.session", "point 10,10\n");
+  ASSERT_EQ(kExitOk, run({"--drawing", path("one.drawing"), "--script", path("t.session"), "--out", path("two.sfc")}))
+      << errors_;
+  const Drawing two = readDrawingFile(path("two.sfc"));
+  ASSERT_EQ(4u, two.topLevel().size());  // the line and its text, twice
+  EXPECT_EQ((Line{{0, 0}, {10, 10}}), std::get<Line>(two.at(two.topLevel()[2]).shape));
+  EXPECT_NE(std::string::npos, read("two.sfc").find(R"(drawing_sheet_feature(\'one\','3','1','420','297'))"));
+  EXPECT_EQ(kExitUsage, run({"--drawing", path("in.json"), "--script", path("s.session"), "--out", path("x.sfc"),
+                             "--sfc-sheet", "B4"}));
+  EXPECT_NE(std::string::npos, errors_.find("expected A0, A1, A2, A3, A4 or FREE:WxH (whole millimetres), found B4"))
+      << errors_;
+}
+
 }  // namespace
 }  // namespace cad

@@ -79,6 +79,24 @@ TEST(FuzzRegressions, EveryKeptDxfDrawingReadsAndWritesBack) {
       });
 }
 
+// The SFC reader's kept inputs: each reads, and what it reads writes as SFC and reads
+// back to the same drawing.
+TEST(FuzzRegressions, EveryKeptSfcDrawingReadsAndWritesBack) {
+  const std::map<std::string, std::string> expected = {
+      // A header string ending in a CP932 character whose second byte is that of '\'.
+      {"header_trail_backslash.sfc", ""},
+  };
+  test::ForEachKeptFuzzInput(
+      "sfc_reader", expected,
+      [](const std::string& name, const fs::path& file, const std::string&) {
+        const Drawing d = readDrawingFile(file, [](const std::string&) {});
+        const fs::path again = fs::temp_directory_path() / ("kept_" + name);
+        writeDrawingFileAtomically(d, again);
+        EXPECT_EQ(TextOf(d), TextOf(readDrawingFile(again, [](const std::string&) {}))) << name;
+        fs::remove(again);
+      });
+}
+
 // The fuzz target's inputs that move handles: every handle and pointer moves by the
 // offset within 1..0x7FFFFFFF; the seed near the top reads, and a drawing read from it
 // gives new entities handles above its own.

@@ -71,13 +71,15 @@ TEST(Intersections, CirclesAndArcs) {
 }
 
 TEST(Intersections, PolylinePaths) {
-  const PolylinePath corner{{{0, 0}, {10, 0}, {10, 10}}};
+  const std::vector<Point> cornerPoints{{0, 0}, {10, 0}, {10, 10}};
+  const std::vector<Point> crossing{{4, -5}, {5, 0}, {6, 5}};
+  const PolylinePath corner{cornerPoints};
   const Case cases[] = {
       {"ordered along the path", corner, Line{{2, -2}, {12, 8}}, {{4, 0}, {10, 6}}},
       {"ordered along the line", Line{{12, 8}, {2, -2}}, corner, {{10, 6}, {4, 0}}},
       {"shared vertex counted once",
        Line{{0, 0}, {10, 0}},
-       PolylinePath{{{4, -5}, {5, 0}, {6, 5}}},
+       PolylinePath{crossing},
        {{5, 0}}},
       {"path and circle", corner, Circle{{10, 0}, 2}, {{8, 0}, {10, 2}}},
   };
@@ -87,7 +89,8 @@ TEST(Intersections, PolylinePaths) {
 // Curves whose boxes lie apart are passed over whole; curves whose boxes only touch,
 // or meet within the tolerance, still give their point.
 TEST(Intersections, BoxesApartOrTouching) {
-  const PolylinePath wave{{{0, 0}, {10, 5}, {20, 0}, {30, 5}}};
+  const std::vector<Point> wavePoints{{0, 0}, {10, 5}, {20, 0}, {30, 5}};
+  const PolylinePath wave{wavePoints};
   const Case cases[] = {
       {"path above the line", Line{{0, -1}, {30, -1}}, wave, {}},
       {"path beside the line", Line{{31, 0}, {31, 10}}, wave, {}},
@@ -102,7 +105,8 @@ TEST(Intersections, BoxesApartOrTouching) {
 }
 
 TEST(Intersections, LineCrossesASplineOnce) {
-  const PolylinePath spline{splineThrough({{0, 0}, {10, 5}, {20, 0}, {30, 5}})};
+  const std::vector<Point> splinePoints = splineThrough({{0, 0}, {10, 5}, {20, 0}, {30, 5}});
+  const PolylinePath spline{splinePoints};
   // x = 14 falls between two samples, so the point is taken on the line itself.
   const std::vector<Point> found = intersections(Line{{14, -10}, {14, 10}}, spline);
   ASSERT_EQ(found.size(), 1u);

@@ -56,6 +56,14 @@ class PickIndexTest : public ::testing::Test {
     return std::uniform_real_distribution<double>(low, high)(random);
   }
   Point somewhere() { return {coordinate(0, 1000), coordinate(0, 1000)}; }
+  // A handle not yet taken, from anywhere in the range a file may hold: the structures
+  // keyed by handle must not grow with a handle's value.
+  Handle someHandle(const Drawing& d) {
+    for (;;) {
+      const Handle h = std::uniform_int_distribution<Handle>(1, kLargestHandle)(random);
+      if (!d.contains(h)) return h;
+    }
+  }
   Shape someShape() {
     const Point a = somewhere();
     switch (random() % 4) {
@@ -80,7 +88,7 @@ class PickIndexTest : public ::testing::Test {
 
 TEST_F(PickIndexTest, AnswersAsAScanOfEveryEntity) {
   Drawing d;
-  for (int i = 0; i < 1000; ++i) d.add({0, 0, {}, someShape()});
+  for (int i = 0; i < 1000; ++i) d.add({someHandle(d), 0, {}, someShape()});
   PickIndex index(d);
   expectSameAsScan(d, index, 150);
 }
@@ -97,7 +105,7 @@ TEST_F(PickIndexTest, TiesGoToTheEarlierEntityInDrawingOrder) {
 TEST_F(PickIndexTest, HostPicksKeepUpWithEveryChangeTheHostMakes) {
   Drawing d;
   FakeUser user;
-  for (int i = 0; i < 600; ++i) d.add({0, 0, {}, someShape()});
+  for (int i = 0; i < 600; ++i) d.add({someHandle(d), 0, {}, someShape()});
   DrawingHost host(d, user);
   const auto anyTopLevel = [&] { return d.topLevel()[random() % d.topLevel().size()]; };
   const auto expectHostAnswersAsScan = [&](int round) {

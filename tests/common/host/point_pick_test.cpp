@@ -61,3 +61,37 @@ TEST(PickPoint, EachStyleWithItsFlagItsEndingStatusAndItsDisarming) {
 
 }  // namespace
 }  // namespace cad::host_test
+
+namespace cad::host_test {
+namespace {
+
+// A point the drawing cannot hold is the user's slip: a script stops at its line, a
+// person is told and asked again; no program ever gets it.
+TEST(PickPoint, APointBeyondTheDrawingsBoundsIsRefusedAtThePick) {
+  for (const bool person : {false, true}) {
+    Drawing drawing;
+    FakeUser user;
+    user.asksAgain = person;
+    user.points.push_back({{1e308, 1e308}, {"session:7"}});
+    user.points.push_back({{-2e12, 0}, {"session:8"}});
+    user.points.push_back({{1e12, -1e12}, {"session:9"}});
+    DrawingHost host(drawing, user);
+    if (!person) {
+      try {
+        pickPoint(host, PointPickStyle::Standard);
+        FAIL() << "a script's point beyond the bounds was taken";
+      } catch (const ScriptMismatch& e) {
+        EXPECT_NE(std::string::npos, std::string(e.what()).find("session:7")) << e.what();
+      }
+      continue;
+    }
+    EXPECT_EQ((Point{1e12, -1e12}), pickPoint(host, PointPickStyle::Standard));
+    EXPECT_EQ((std::vector<std::string>{
+                  "the point (1E+308, 1E+308) lies beyond the drawing's bounds (x and y within ±1e12)",
+                  "the point (-2000000000000, 0) lies beyond the drawing's bounds (x and y within ±1e12)"}),
+              user.refusals);
+  }
+}
+
+}  // namespace
+}  // namespace cad::host_test

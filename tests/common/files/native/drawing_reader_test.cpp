@@ -1,8 +1,11 @@
-// The streaming reader: fields in any order, repeated keys, escapes, places of errors
+// The streaming reader: fields in any order, fields given twice, numbers, escapes, places of errors
 // deep into large files, excerpts of long offending texts, and left-out handles.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <random>
 #include <sstream>
 
 #include "common/files/native/drawing_json.h"
@@ -53,18 +56,62 @@ TEST(DrawingReader, FieldsMayComeInAnyOrder) {
 }
 
 // A key given twice counts the last time, for plain fields and lists of entities alike.
-TEST(DrawingReader, ARepeatedKeyCountsTheLastTime) {
-  const Drawing d = fromText(withEntities(R"([
-      {"kind": "group", "members": [{"kind": "mark", "at": [0, 0]}, {"kind": "mark", "at": [1, 1]}],
-       "pen": {"width": 4}, "pen": {"style": 2},
-       "members": [{"kind": "mark", "at": [2, 2], "code": 1}, {"kind": "mark", "at": [2, 2], "code": 3}]},
-      {"kind": "mark", "at": [5, 5], "at": [6, 6]}])"));
-  ASSERT_EQ(4u, d.size());
-  const auto& members = std::get<Group>(d.at(1).shape).members;
-  ASSERT_EQ(2u, members.size());
-  EXPECT_EQ(3, std::get<MarkSymbol>(d.at(members[1]).shape).code);
-  EXPECT_EQ((Pen{{255, 255, 255}, 1, 2}), d.at(1).pen);
-  EXPECT_EQ((Point{6, 6}), std::get<MarkSymbol>(d.at(d.topLevel()[1]).shape).at);
+// A field given twice would be read over its first value: refused, naming it, at any
+// depth, and before what the first value said is acted on.
+TEST(DrawingReader, AFieldGivenTwiceIsRefused) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {withEntities(R"([{"kind": "group", "pen": {"width": 4}, "pen": {"style": 2}}])"),
+       "test.json: line 1, column 96: the field \"pen\" is given twice in one object"},
+      {withEntities(R"([{"kind": "mark", "at": [5, 5], "at": [6, 6]}])"),
+       "test.json: line 1, column 88: the field \"at\" is given twice in one object"},
+      {R"({"format": "civil-drawing", "version": 7, "entities": [], "version": 1})",
+       "test.json: line 1, column 60: the field \"version\" is given twice in one object"},
+  };
+  for (const auto& [text, message] : cases) {
+    try {
+      fromText(text);
+      ADD_FAILURE() << "read: " << text;
+    } catch (const DrawingFileError& e) {
+      EXPECT_EQ(message, e.what());
+    }
+  }
+}
+
+// Every number reads as the nearest double, whichever way the reader takes to it:
+// the short decimals drawings are full of, and long ones, exponents and negative zero.
+TEST(DrawingReader, NumbersReadAsTheNearestDouble) {
+  std::mt19937_64 random(20261213);
+  std::vector<std::string> written{"-0", "-0.0", "0.1", "123.456789012345", "1234.567890123456",
+                                   "0.000000000000001", "999999999999.9", "1e-7", "-2.5E3"};
+  for (int i = 0; i < 3000; ++i) {
+    // Up to 17 digits, at most 12 of them before the point (the drawing's bounds).
+    std::string digits = std::to_string(random() % 100000000000000000ULL);
+    const std::size_t point = random() % (std::min<std::size_t>(12, digits.size()) + 1);
+    std::string number = digits.substr(0, point) + (point < digits.size() ? "." + digits.substr(point) : "");
+    if (number.front() == '.') number = "0" + number;
+    if (random() % 2 == 0) number = "-" + number;
+    written.push_back(number);
+  }
+  std::string points;
+  for (const std::string& w : written) points += (points.empty() ? "" : ", ") + ("[" + w + ", 0]");
+  const Drawing d = fromText(withEntities(R"([{"kind": "polyline", "points": [)" + points + "]}]"));
+  const auto& read = std::get<Polyline>(d.at(d.topLevel()[0]).shape).points;
+  ASSERT_EQ(written.size(), read.size());
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    double expected = 0;
+    std::from_chars(written[i].data(), written[i].data() + written[i].size(), expected);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(expected), std::bit_cast<std::uint64_t>(read[i].x)) << written[i];
+  }
+}
+
+// A later version's file is refused as such, whatever else of it this program cannot read.
+TEST(DrawingReader, ALaterVersionIsToldAsSuch) {
+  try {
+    fromText(R"({"format": "civil-drawing", "version": 2, "entities": [{"kind": "hatch"}]})");
+    FAIL() << "a file of version 2 was read";
+  } catch (const DrawingFileError& e) {
+    EXPECT_EQ(std::string("test.json: version: unsupported version 2; this program reads version 1"), e.what());
+  }
 }
 
 TEST(DrawingReader, TextsTakeEveryJsonEscape) {
