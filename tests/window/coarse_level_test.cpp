@@ -85,10 +85,10 @@ TEST_F(CoarseLevelTest, TheWholeDrawingSketchedLooksAsItDoesPaintedInFull) {
       painter.setRenderHint(QPainter::Antialiasing);
       paintEntities(painter, drawing, drawing.topLevel(), view.transform(), {}, hidden);
     }
-    testing::screenshot(hidden.empty() ? "coarse_fit_sketched" : "coarse_fit_sketched_hidden", view);
-    if (!qEnvironmentVariable("SUITE_WINDOW_SCREENSHOTS").isEmpty()) {
-      full.save(qEnvironmentVariable("SUITE_WINDOW_SCREENSHOTS") +
-                (hidden.empty() ? "/coarse_fit_full.png" : "/coarse_fit_full_hidden.png"));
+    if (hidden.empty()) {
+      testing::screenshot("coarse_fit_sketched", view);
+      const QString folder = qEnvironmentVariable("SUITE_WINDOW_SCREENSHOTS");
+      if (!folder.isEmpty()) full.save(folder + "/coarse_fit_full.png");
     }
 
     const std::vector<double> a = blocks(sketched), b = blocks(full);

@@ -40,6 +40,9 @@ TEST_F(WindowSession, AClickNearAnEndPointWithSnappingOnTakesTheEndPoint) {
     QAction* toggle = driver.mainWindow().findChild<QAction*>(QStringLiteral("snap"));
     ASSERT_NE(toggle, nullptr);
     EXPECT_FALSE(driver.view().snapping());
+    // A shortcut goes to the active window, as the person's key press does.
+    driver.mainWindow().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&driver.mainWindow()));
     QTest::keyClick(&driver.mainWindow(), Qt::Key_F3);
     EXPECT_TRUE(driver.view().snapping());
     EXPECT_TRUE(toggle->isChecked());
@@ -63,7 +66,10 @@ TEST_F(WindowSession, WithSnappingOffTheClickedPointIsTaken) {
   testing::WindowDriver& driver = session.driver;
   driver.touch({700, 420});
   driver.then(WaitKind::Point, "switch snapping on and off again, then click beside the end", [&] {
+    driver.mainWindow().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&driver.mainWindow()));
     QTest::keyClick(&driver.mainWindow(), Qt::Key_F3);
+    EXPECT_TRUE(driver.view().snapping());
     QTest::keyClick(&driver.mainWindow(), Qt::Key_F3);
     EXPECT_FALSE(driver.view().snapping());
     const QPoint at = showOnAPixel(driver, {1297, 458});
