@@ -210,18 +210,32 @@ int runUnguarded(const ProgramInfo& info, const ProgramBody& body, int argc,
     // Every output of the run, all or nothing; the transcript above stays either way,
     // to show what happened.
     OutputBatch batch;
+    std::vector<std::string> written;
     if (keep && drawing) {
       DrawingFileOptions saving = savingOptions(o.dxfVersion, warn);
       saving.sfcSheet = sfcSheetOf(o.sfcSheet);
-      if (!o.out.empty()) addDrawingFile(batch, *drawing, o.out, saving);
-      if (!o.svg.empty()) batch.addText(o.svg, svgOf(*drawing));
+      if (!o.out.empty()) {
+        addDrawingFile(batch, *drawing, o.out, saving);
+        written.push_back(o.out);
+      }
+      if (!o.svg.empty()) {
+        batch.addText(o.svg, svgOf(*drawing));
+        written.push_back(o.svg);
+      }
     }
     if (keep) {
       for (const auto& [option, content] : extras.outputs()) {
         batch.addText(*extras.value(option), content);
+        written.push_back(*extras.value(option));
       }
     }
     batch.commit();
+    // A person at the terminal is told where the results went (the transcript too).
+    if (!scripted && !window) {
+      if (!o.transcript.empty()) written.push_back(o.transcript);
+      std::cout << savedLine(written, !keep ? "the program ended without a result to keep"
+                                            : "no --out") << "\n";
+    }
   } catch (const DrawingFileError& e) {
     report(info, e.what());
     finishWindow.outcome = std::string("図面を保存できませんでした: ") + e.what();

@@ -41,4 +41,11 @@ DrawingFileOptions savingOptions(const std::string& dxfVersion,
   return options;
 }
 
+std::string savedLine(const std::vector<std::string>& written, const std::string& whyNothing) {
+  if (written.empty()) return "done: nothing was saved (" + whyNothing + ")";
+  std::string list;
+  for (const std::string& path : written) list += (list.empty() ? "" : ", ") + path;
+  return "done: saved " + list;
+}
+
 }  // namespace cad

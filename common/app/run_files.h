@@ -1,9 +1,10 @@
 // What the programs' and the workbench's command lines share about files: telling two
-// paths apart, reading a session script (or the answers of a transcript), and the
-// options a drawing is saved with.
+// paths apart, reading a session script (or the answers of a transcript), the options a
+// drawing is saved with, and the line that tells what was saved.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/files/drawing_format.h"
 
@@ -20,5 +21,9 @@ std::string readScriptFile(const std::string& path, bool transcript);
 // name, and where warnings about what the format cannot keep go.
 DrawingFileOptions savingOptions(const std::string& dxfVersion,
                                  std::function<void(const std::string&)> warn);
+
+// The last line a run on the terminal ends with: what was saved where ("done: saved A,
+// B"), or that nothing was, and why.
+std::string savedLine(const std::vector<std::string>& written, const std::string& whyNothing);
 
 }  // namespace cad

@@ -222,12 +222,7 @@ int runUnguarded(std::vector<WorkbenchTool> tools, int argc, const char* const* 
       written.push_back(path);
     }
     batch.commit();
-    if (o.terminal) {
-      std::string list;
-      for (const std::string& path : written) list += (list.empty() ? "" : ", ") + path;
-      std::cout << (written.empty() ? "done: nothing was saved (no --out)" : "done: saved " + list)
-                << "\n";
-    }
+    if (o.terminal) std::cout << savedLine(written, "no --out") << "\n";
   } catch (const DrawingFileError& e) {
     report(e.what());
     return kExitBadFile;

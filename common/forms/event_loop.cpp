@@ -185,6 +185,22 @@ void press(Control& c) {
   }
 }
 
+// The text or combo box a label names: the next control of the label's container, when
+// it is one.
+Control* boxAfterLabel(Form& form, const Control& label) {
+  bool after = false;
+  for (Control& c : form.controls()) {
+    if (&c == &label) {
+      after = true;
+      continue;
+    }
+    if (!after || c.container != label.container) continue;
+    const bool box = c.kind() == ControlKind::TextBox || c.kind() == ControlKind::ComboBox;
+    return box ? &c : nullptr;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::optional<std::string> resolveDialogTarget(const std::vector<Form*>& forms,
@@ -243,10 +259,16 @@ std::optional<std::string> resolveDialogTarget(const std::vector<Form*>& forms,
     }
     for (Control& c : f->controls()) {
       if (c.caption != wanted) continue;
-      if (f->visible() && c.shown())
-        found.push_back({f, &c});
+      // A text or combo box is named by the caption of the label before it.
+      Control* named = &c;
+      if (c.kind() == ControlKind::Label && (action.verb == DialogAction::Verb::Type ||
+                                             action.verb == DialogAction::Verb::Pick)) {
+        if (Control* box = boxAfterLabel(*f, c)) named = box;
+      }
+      if (f->visible() && named->shown())
+        found.push_back({f, named});
       else if (!hidden)
-        hidden = notShown(c);
+        hidden = notShown(*named);
     }
   }
   if (found.size() == 1) {

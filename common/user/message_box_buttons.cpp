@@ -9,8 +9,8 @@ MessageBoxButtons messageBoxButtons(int style) {
   switch (style & 0xF) {
     case kOkOnly: return {"OK", {kAnswerOk}, "ok"};
     case kOkCancel: return {"OK/Cancel", {kAnswerOk, kAnswerCancel}, "ok | cancel"};
-    case 3: return {"Yes/No/Cancel", {kAnswerYes, kAnswerNo, kAnswerCancel}, "yes | no | cancel"};
-    case kYesNo: return {"Yes/No", {kAnswerYes, kAnswerNo}, "yes | no"};
+    case 3: return {"Yes/No/Cancel", {kAnswerYes, kAnswerNo, kAnswerCancel}, "yes (y) | no (n) | cancel"};
+    case kYesNo: return {"Yes/No", {kAnswerYes, kAnswerNo}, "yes (y) | no (n)"};
     default:
       throw HostMisuse("message box style " + std::to_string(style) +
                        " asks for buttons other than OK, OK/Cancel, Yes/No/Cancel or Yes/No");

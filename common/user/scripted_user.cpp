@@ -6,6 +6,7 @@
 #include "common/host/host_view.h"
 #include "common/text/excerpt.h"
 #include "common/user/dialog_text.h"
+#include "common/user/entity_text.h"
 #include "common/user/message_box_buttons.h"
 
 namespace cad {
@@ -27,7 +28,7 @@ std::optional<std::string> ofKind(ScriptAction& action) {
 constexpr const char* kDialogHint =
     "click T | shiftclick T | type T \"text\" | tick T | untick T | choose T | pick T \"item\" | "
     "scroll T NUMBER | close DIALOG | key DIALOG escape|return\n  (T: a name such as Text1, Command1(2), Form3.Command1(2), "
-    "or a \"caption\")";
+    "or a \"caption\"; a box also by its label's caption)";
 
 }  // namespace
 
@@ -64,6 +65,13 @@ ScriptAction ScriptedUser::await(const std::string& what, const std::string& hin
                                  const std::vector<std::string>& shownFirst) {
   record_.beforeWait();
   if (interactive_) {
+    // Of a dialog the person has seen, only the lines that changed since.
+    for (const Form* form : record_.shownForms()) {
+      const std::vector<std::string>& changed = record_.changes(*form);
+      if (printed_.count(form) == 0 || changed.empty()) continue;
+      console_ << "dialog " << dialogHeading(*form) << " changed:\n";
+      for (const std::string& line : changed) console_ << "  " << line << '\n';
+    }
     for (const std::string& line : shownFirst) console_ << line << '\n';
     console_ << "waiting for " << what << "\n  answer with: " << hint << '\n';
   }
@@ -77,6 +85,12 @@ ScriptAction ScriptedUser::await(const std::string& what, const std::string& hin
     }
     std::optional<ScriptAction> action;
     try {
+      if (interactive_) {
+        if (const std::optional<TerminalQuestion> question = parseTerminalQuestion(*line)) {
+          tell(*question);
+          continue;
+        }
+      }
       action = parseScriptLine(*line);
     } catch (const ScriptSyntaxError& e) {
       if (!interactive_) {
@@ -169,13 +183,34 @@ int ScriptedUser::messageBox(const std::string& text, int style, const std::stri
   return answer.button;
 }
 
+void ScriptedUser::tell(const TerminalQuestion& question) {
+  if (!host_) {
+    console_ << "no drawing is open\n";
+    return;
+  }
+  const Drawing& drawing = host_->drawing();
+  std::vector<std::string> lines;
+  if (question.handle == 0) {
+    lines = entitiesNear(*host_, question.at, question.radius.value_or(listRadius(*host_)));
+  } else if (!drawing.contains(question.handle)) {
+    lines = {"the drawing has no #" + std::to_string(question.handle)};
+  } else {
+    lines = entityDetails(drawing, question.handle);
+  }
+  for (const std::string& line : lines) console_ << line << '\n';
+}
+
 DialogAction ScriptedUser::dialogAction(const DialogActionCheck& check) {
   std::string what = "a dialog action";
   std::vector<std::string> shown;
+  std::vector<const Form*> fresh;
   const std::vector<const Form*>& shownForms = record_.shownForms();
   for (std::size_t i = 0; i < shownForms.size(); ++i) {
     const Form& form = *shownForms[i];
     what += (i == 0 ? " (dialogs shown: " : ", ") + dialogHeading(form);
+    if (printed_.count(&form) != 0) continue;
+    // A dialog is shown whole once; afterwards each wait shows what changed.
+    fresh.push_back(&form);
     shown.push_back("dialog " + dialogHeading(form));
     for (const std::string& line : shownControlLines(form)) shown.push_back("  " + line);
     if (const Control* cancel = form.cancelControl(); cancel && cancel->shown()) {
@@ -192,6 +227,7 @@ DialogAction ScriptedUser::dialogAction(const DialogActionCheck& check) {
     return check ? check(*dialog) : std::nullopt;
   };
   DialogAction action = std::get<DialogAction>(await(what, kDialogHint, fit, shown));
+  printed_.insert(fresh.begin(), fresh.end());
   if (transcript_) transcript_->dialogAction(action);
   return action;
 }
@@ -208,7 +244,11 @@ void ScriptedUser::note(const std::string& text) {
 
 void ScriptedUser::formShown(const Form& form) { record_.formShown(form); }
 
-void ScriptedUser::formHidden(const Form& form) { record_.formHidden(form); }
+void ScriptedUser::formHidden(const Form& form) {
+  record_.formHidden(form);
+  // Shown again later, it is shown whole.
+  printed_.erase(&form);
+}
 
 std::optional<std::string> ScriptedUser::firstUnreadAction() {
   while (std::optional<std::string> line = readLine()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -46,6 +47,8 @@ class ScriptedUser : public UserSide {
 
   void formShown(const Form& form) override;
   void formHidden(const Form& form) override;
+  // The drawing a person asks about with list and show.
+  void showHost(HostView* host) override { host_ = host; }
 
   // The input's first line is line `number` of its file (a block of a longer script).
   void startAtLine(int number) { lineNumber_ = number - 1; }
@@ -67,6 +70,8 @@ class ScriptedUser : public UserSide {
   std::string waitingForPick(const char* kind) const;
   // Moves a snapping point answer onto its snap; why not when there is none.
   std::optional<std::string> snapAnswer(PointAnswer& answer) const;
+  // Tells a person at the terminal what lies near a point or what an entity is.
+  void tell(const TerminalQuestion& question);
 
   std::istream& input_;
   std::string source_;
@@ -78,6 +83,9 @@ class ScriptedUser : public UserSide {
   int lineNumber_ = 0;
   std::string programTitle_;
   std::string prompt_;
+  HostView* host_ = nullptr;
+  // The dialogs a person has seen whole since they were shown.
+  std::set<const Form*> printed_;
 };
 
 }  // namespace cad

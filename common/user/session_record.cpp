@@ -33,7 +33,14 @@ void SessionRecord::formHidden(const Form& form) {
   if (transcript_) transcript_->dialogHidden(form);
 }
 
+const std::vector<std::string>& SessionRecord::changes(const Form& form) const {
+  static const std::vector<std::string> kNone;
+  const auto it = changes_.find(&form);
+  return it == changes_.end() ? kNone : it->second;
+}
+
 void SessionRecord::beforeWait() {
+  changes_.clear();
   for (const Form* form : shownForms_) {
     std::vector<std::optional<std::string>> now = controlStates(*form);
     std::vector<std::optional<std::string>>& before = listed_[form];
@@ -48,7 +55,9 @@ void SessionRecord::beforeWait() {
       }
     }
     before = std::move(now);
-    if (!changed.empty() && transcript_) transcript_->dialogChanged(*form, changed);
+    if (changed.empty()) continue;
+    if (transcript_) transcript_->dialogChanged(*form, changed);
+    changes_[form] = std::move(changed);
   }
 }
 

@@ -23,6 +23,8 @@ class SessionRecord {
   // last listed (what handlers filled in between two waits): a changed control with its
   // line, one that came into view marked "(shown)", one that went out of view "hidden".
   void beforeWait();
+  // What the last beforeWait listed as changed in a dialog: none when nothing changed.
+  const std::vector<std::string>& changes(const Form& form) const;
 
   // The dialogs shown, in the order they were first shown.
   const std::vector<const Form*>& shownForms() const { return shownForms_; }
@@ -35,6 +37,7 @@ class SessionRecord {
   // Each control of each shown dialog as last listed: its line, or nothing while it
   // was out of view.
   std::map<const Form*, std::vector<std::optional<std::string>>> listed_;
+  std::map<const Form*, std::vector<std::string>> changes_;
 };
 
 }  // namespace cad

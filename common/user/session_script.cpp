@@ -188,8 +188,9 @@ struct BoxWord {
   int button;
 };
 
-constexpr BoxWord kBoxWords[] = {
-    {"ok", kAnswerOk}, {"cancel", kAnswerCancel}, {"yes", kAnswerYes}, {"no", kAnswerNo}};
+// y and n as a person at a terminal answers; they stand for yes and no.
+constexpr BoxWord kBoxWords[] = {{"ok", kAnswerOk},   {"cancel", kAnswerCancel}, {"yes", kAnswerYes},
+                                 {"no", kAnswerNo},   {"y", kAnswerYes},         {"n", kAnswerNo}};
 
 SelectionAnswer parseSelection(const std::vector<Token>& tokens) {
   constexpr const char* usage =
@@ -292,9 +293,36 @@ std::optional<ScriptAction> parseScriptLine(std::string_view line) {
   if (word[0] == '#' && word.size() > 1 && !isDigit(word[1])) {
     throw ScriptSyntaxError("a comment needs a space after #");
   }
+  if (word == "list" || word == "show") {
+    throw ScriptSyntaxError(word + " is a question asked on the terminal, not an action of a script");
+  }
   throw ScriptSyntaxError("unknown action " + shown(head) +
                           "; actions are touch, point, select, ok, cancel, yes, no, click, type, "
                           "tick, untick, choose, pick, scroll, shiftclick, close, key");
+}
+
+std::optional<TerminalQuestion> parseTerminalQuestion(std::string_view line) {
+  std::vector<Token> tokens = tokenize(line);
+  if (tokens.empty() || tokens[0].quoted) return std::nullopt;
+  TerminalQuestion question;
+  if (tokens[0].text == "list") {
+    if (tokens.size() < 2 || tokens.size() > 3) {
+      throw ScriptSyntaxError("write list X,Y or list X,Y RADIUS");
+    }
+    question.at = parsePoint(tokens[1]);
+    if (tokens.size() == 3) {
+      question.radius = parseNumber(tokens[2].text, tokens[2]);
+      if (!(*question.radius > 0)) throw ScriptSyntaxError("the radius of list must be above 0");
+    }
+    return question;
+  }
+  if (tokens[0].text == "show") {
+    expectCount(tokens, 2, "show #HANDLE");
+    if (!looksLikeHandle(tokens[1])) throw ScriptSyntaxError("write show #HANDLE, as in show #12");
+    question.handle = parseHandle(tokens[1]);
+    return question;
+  }
+  return std::nullopt;
 }
 
 std::vector<std::string> scriptWords(std::string_view line) {

@@ -32,6 +32,18 @@ class ScriptSyntaxError : public std::runtime_error {
 // Throws ScriptSyntaxError for anything else. Sources are left empty.
 std::optional<ScriptAction> parseScriptLine(std::string_view line);
 
+// A question a person at the terminal asks between answers: `list X,Y [RADIUS]`, what
+// lies near a point (`handle` 0), or `show #H`, one entity.
+struct TerminalQuestion {
+  Point at;
+  std::optional<double> radius;
+  Handle handle = 0;
+};
+
+// The question a line asks; nothing when it starts with another word. Throws
+// ScriptSyntaxError for a malformed list or show.
+std::optional<TerminalQuestion> parseTerminalQuestion(std::string_view line);
+
 // The words of a line as a script reads them, a quoted word without its quotes; none for
 // a blank or comment line. Throws ScriptSyntaxError for an unclosed quote and the like.
 std::vector<std::string> scriptWords(std::string_view line);

@@ -301,10 +301,10 @@ bool DialogWindow::confirmFarValue(const Control& c, const QString& text) {
   ask.setObjectName(QStringLiteral("FarValue"));
   ask.setWindowTitle(windowTitle());
   ask.setTextFormat(Qt::PlainText);
-  ask.setText(QStringLiteral("入力した値 %1 は、これまでの値（%2 ～ %3）と桁が大きく違います。\nこの値でよろしいですか？")
-                  .arg(text.trimmed())
-                  .arg(*low)
-                  .arg(*high));
+  const QString earlierText = *low == *high ? QString::number(*low)
+                                            : QStringLiteral("%1 ～ %2").arg(*low).arg(*high);
+  ask.setText(QStringLiteral("入力した値 %1 は、これまでの値（%2）と桁が大きく違います。\nこの値でよろしいですか？")
+                  .arg(text.trimmed(), earlierText));
   QPushButton* yes = ask.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
   QPushButton* no = ask.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
   ask.setDefaultButton(no);
@@ -474,9 +474,13 @@ void DialogWindow::clickedOn(const Control* control, Qt::KeyboardModifiers modif
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
   // The model decides: its close handler runs, or the form is hidden. A form without
-  // a control box cannot be closed from its frame.
+  // a control box is shown without a close button; a window manager that draws one
+  // anyway (openbox does) gets the question whether to end the run, as Escape does.
   event->ignore();
-  if (!form_.controlBox) return;
+  if (!form_.controlBox) {
+    if (giveUp_ && isEnabled()) giveUp_();
+    return;
+  }
   DialogAction action;
   action.verb = DialogAction::Verb::Close;
   action.target = form_.name();

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <QPushButton>
+#include <functional>
+#include <utility>
 
 #include "common/host/user_side.h"
 #include "common/user/message_box_buttons.h"
@@ -31,11 +33,12 @@ QMessageBox::ButtonRole roleOf(int answer) {
   }
 }
 
-// Keeps Escape and closing from a box whose buttons hold no cancel: a question must be
-// answered by one of its buttons.
+// Keeps Escape from a box whose buttons hold no cancel: a question must be answered by
+// one of its buttons. Closing it (where a window manager draws a close button anyway)
+// asks whether to end the run.
 class NoEscape : public QObject {
  public:
-  using QObject::QObject;
+  NoEscape(QObject* parent, std::function<void()> giveUp) : QObject(parent), giveUp_(std::move(giveUp)) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
@@ -43,16 +46,20 @@ class NoEscape : public QObject {
     }
     if (event->type() == QEvent::Close) {
       event->ignore();
+      if (giveUp_) giveUp_();
       return true;
     }
     return QObject::eventFilter(watched, event);
   }
+
+ private:
+  std::function<void()> giveUp_;
 };
 
 }  // namespace
 
 QMessageBox* makeMessageBox(const std::string& text, int style, const QString& title,
-                            QWidget* parent) {
+                            QWidget* parent, std::function<void()> giveUp) {
   const MessageBoxButtons buttons = messageBoxButtons(style);
   auto* box = new QMessageBox(parent);
   box->setObjectName(QStringLiteral("MessageBox"));
@@ -69,7 +76,7 @@ QMessageBox* makeMessageBox(const std::string& text, int style, const QString& t
   box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                       (canClose ? Qt::WindowCloseButtonHint : Qt::WindowFlags()) |
                       ((style & kSystemModal) != 0 ? Qt::WindowStaysOnTopHint : Qt::WindowFlags()));
-  if (!canClose) box->installEventFilter(new NoEscape(box));
+  if (!canClose) box->installEventFilter(new NoEscape(box, std::move(giveUp)));
   for (int answer : buttons.answers) {
     QPushButton* button = box->addButton(buttonText(answer), roleOf(answer));
     button->setProperty("answer", answer);

@@ -178,7 +178,7 @@ SelectionAnswer WindowUser::selection() {
 
 int WindowUser::messageBox(const std::string& text, int style, const std::string& title) {
   const QString shownTitle = title.empty() ? programTitle_ : qt(title);
-  std::unique_ptr<QMessageBox> box(makeMessageBox(text, style, shownTitle, main_));
+  std::unique_ptr<QMessageBox> box(makeMessageBox(text, style, shownTitle, main_, [this] { askToEnd(); }));
   int answer = 0;
   connect(box.get(), &QMessageBox::buttonClicked, this, [&](QAbstractButton* button) {
     answer = answerOf(button);

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <memory>
 
 #include "bar_bending/pellick_program.h"
 #include "leader_lines/leader_line_command.h"
@@ -26,21 +27,32 @@ using testing::WindowDriver;
 using testing::WindowSession;
 using WaitKind = window::WaitKind;
 
-// Presses the button of that text on the next modal box that shows, once it shows.
-void AnswerNextBox(const QString& button, QObject* context) {
+// Presses the button of that text on the next modal box that shows, once it shows;
+// with a name, a screenshot of the screen is taken first.
+void AnswerNextBox(const QString& button, QObject* context, const std::string& screenshot = {}) {
   auto* look = new QTimer(context);
-  QObject::connect(look, &QTimer::timeout, look, [look, button] {
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(look, &QTimer::timeout, look, [look, button, screenshot, tries] {
+    // A box without that button (the question the new one asks about) is passed over.
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    look->stop();
-    look->deleteLater();
-    for (QAbstractButton* b : box->buttons()) {
-      if (b->text() == button) {
-        QTest::mouseClick(b, Qt::LeftButton);
-        return;
+    QAbstractButton* pressed = nullptr;
+    if (box) {
+      for (QAbstractButton* b : box->buttons()) {
+        if (b->text() == button) pressed = b;
       }
     }
-    ADD_FAILURE() << "no button " << button.toStdString() << " on " << box->text().toStdString();
+    if (!pressed) {
+      if (++*tries == 300) {
+        look->stop();
+        look->deleteLater();
+        ADD_FAILURE() << "no box with the button " << button.toStdString() << " showed";
+      }
+      return;
+    }
+    look->stop();
+    look->deleteLater();
+    if (!screenshot.empty()) testing::screenshotOfScreen(screenshot, *box);
+    QTest::mouseClick(pressed, Qt::LeftButton);
   });
   look->start(10);
 }
@@ -61,6 +73,12 @@ TEST_F(WindowSession, TorvaneEscapeReturnPromptsAndCloseButtons) {
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ("メッセージ「Torvane」に答えてください", Prompt(driver));
+    // Where a window manager draws a close button anyway, it asks to end the run.
+    AnswerNextBox(QStringLiteral("キャンセル"), box);
+    box->close();
+  });
+  driver.then(WaitKind::MessageBox, "the question is still there", [&] {
+    EXPECT_TRUE(driver.user().messageBoxShown()->isVisible());
   });
   driver.answer("Yes");
   driver.touch({190000, 125000});
@@ -72,8 +90,14 @@ TEST_F(WindowSession, TorvaneEscapeReturnPromptsAndCloseButtons) {
     EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::CustomizeWindowHint));
     EXPECT_EQ("ダイアログ「Torvane」に入力してください", Prompt(driver));
     // It has no cancel button either: Escape asks to end the run, キャンセル goes on.
-    AnswerNextBox(QStringLiteral("キャンセル"), dialog);
+    AnswerNextBox(QStringLiteral("キャンセル"), dialog, "torvane_escape_asks_to_end");
     QTest::keyClick(dialog, Qt::Key_Escape);
+    // The close button a window manager may draw anyway asks the same.
+    AnswerNextBox(QStringLiteral("キャンセル"), dialog);
+    dialog->close();
+  });
+  driver.then(WaitKind::Dialog, "the curve type dialog is still there", [&] {
+    EXPECT_TRUE(driver.user().dialogWindow("Form1")->isVisible());
   });
   driver.click("Form1.Command1");
   driver.type("Form2.Text1", "150");
@@ -130,11 +154,12 @@ TEST_F(WindowSession, DunmarkContoursByTheKeyboard) {
     EXPECT_EQ(box, QApplication::focusWidget());
     EXPECT_EQ(box->text(), box->selectedText());
     dialogBesideTheContour();
+    testing::screenshotOfScreen("dunmark_beside_the_contour", *box);
   });
   // 106108 for 108: asked about, and not taken when the person says いいえ.
   driver.then(WaitKind::Dialog, "a slip", [&] {
     auto* box = driver.widget<QLineEdit>("Form1.Text1");
-    AnswerNextBox(QStringLiteral("いいえ(&N)"), box);
+    AnswerNextBox(QStringLiteral("いいえ(&N)"), box, "dunmark_far_value_asked");
     QTest::keyClicks(box, QStringLiteral("106108"));
     QTest::keyClick(box, Qt::Key_Return);
     QApplication::processEvents();
@@ -151,6 +176,11 @@ TEST_F(WindowSession, DunmarkContoursByTheKeyboard) {
     EXPECT_EQ("104.000", box->selectedText().toStdString());
   });
   driver.click("Form1.Command1");
+  driver.then(WaitKind::Dialog, "after 戻る, too", [&] {
+    auto* box = driver.widget<QLineEdit>("Form1.Text1");
+    EXPECT_EQ(box, QApplication::focusWidget());
+    EXPECT_EQ(box->text(), box->selectedText());
+  });
   driver.click("Form1.Check1");
   for (int i = 0; i < 4; ++i) driver.click("Form1.Command2");
   driver.point({100000, -30000});
@@ -196,6 +226,7 @@ TEST_F(WindowSession, PellickBarSelectionPromptAndBarDataBesideTheBars) {
     const QRect bars = driver.view().highlightedArea();
     ASSERT_FALSE(bars.isEmpty());
     EXPECT_FALSE(dialog->frameGeometry().intersects(bars));
+    testing::screenshotOfScreen("pellick_bar_data_beside_the_bars", *dialog);
   });
   driver.key("Form3", Qt::Key_Escape);
   driver.click("Form1.Command4");

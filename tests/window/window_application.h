@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
+#include <QThread>
 #include <QWidget>
 #include <string>
 
@@ -21,6 +23,20 @@ inline void screenshot(const std::string& name, QWidget& widget) {
   QDir().mkpath(folder);
   QApplication::processEvents();
   widget.grab().save(QDir(folder).filePath(QString::fromStdString(name) + ".png"));
+}
+
+// Saves the whole screen as <name>.png, window frames and all, as a person sees it under
+// the window manager, if a screenshot folder is named.
+inline void screenshotOfScreen(const std::string& name, QWidget& widget) {
+  const QString folder = qEnvironmentVariable("SUITE_WINDOW_SCREENSHOTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  // Let the window manager frame and place what was just shown.
+  for (int i = 0; i < 20; ++i) {
+    QApplication::processEvents();
+    QThread::msleep(25);
+  }
+  widget.screen()->grabWindow(0).save(QDir(folder).filePath(QString::fromStdString(name) + ".png"));
 }
 
 }  // namespace cad::testing

@@ -151,7 +151,7 @@ TEST_F(WorkbenchWindowTest, TwoToolsRunInTurnAndAreUndoneAndRedoneAsWholeRuns) {
   const std::string afterBoth =
       ScriptResult("run torvane\n" + kTorvaneLines + "run quellin\n" + kQuellinLines);
   EXPECT_TRUE(afterBoth == JsonOf(*bench_.drawing()));
-  testing::screenshot("workbench_two_tools", main);
+  testing::screenshotOfScreen("workbench_two_tools", main);
 
   // Ctrl+Z takes back quellin's whole run, Ctrl+Y brings it again.
   press(Qt::CTRL | Qt::Key_Z);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <set>
 #include <sstream>
 
@@ -89,6 +90,51 @@ TEST_F(ProgramRunnerTest, SavesTheDrawingItsPictureAndTranscriptAndLeavesTheInpu
   EXPECT_EQ("901", std::get<FixedText>(out.at(out.topLevel()[1]).shape).text);
   EXPECT_NE(std::string::npos, read("out.svg").find("<svg"));
   EXPECT_EQ("prompt: 終点を指示して下さい\npoint (30, 40)\n", read("t.txt"));
+}
+
+// A person at the terminal asks what lies near a point and what an entity is, between
+// the answers; the run ends with a line saying what was saved where.
+TEST_F(ProgramRunnerTest, OnTheTerminalListAndShowAnswerAndTheLastLineTellsWhatWasSaved) {
+  write("in.json", R"({"format": "civil-drawing", "version": 1,
+    "layers": [{"number": 10, "name": "鉄筋"}],
+    "entities": [{"handle": 7, "kind": "line", "layer": 10, "p1": [0, 0], "p2": [100, 0]},
+                 {"handle": 8, "kind": "line", "p1": [0, 50], "p2": [100, 50]}]})");
+  struct Case {
+    std::vector<std::string> outputs;
+    std::string lastLine;
+  };
+  const Case cases[] = {
+      {{"--out", "out.json", "--svg", "out.svg", "--list", "list.csv"},
+       "done: saved " + path("out.json") + ", " + path("out.svg") + ", " + path("list.csv")},
+      {{}, "done: nothing was saved (no --out)"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream typed("list 50,1\nlist 50,1 100\nshow #7\nshow #99\nshow 7\npoint 30,40\n");
+    std::streambuf* keyboard = std::cin.rdbuf(typed.rdbuf());
+    std::vector<std::string> args{"--drawing", path("in.json")};
+    for (std::size_t i = 0; i < c.outputs.size(); i += 2) {
+      args.push_back(c.outputs[i]);
+      args.push_back(path(c.outputs[i + 1]));
+    }
+    ::testing::internal::CaptureStdout();
+    const int status = run(args);
+    const std::string shown = ::testing::internal::GetCapturedStdout();
+    std::cin.rdbuf(keyboard);
+    ASSERT_EQ(kExitOk, status) << errors_;
+    // Within a fiftieth of the drawing: only #7; within 100 both, nearest first.
+    EXPECT_NE(std::string::npos,
+              shown.find("> #7 line, layer 10 \"鉄筋\": 0,0 to 100,0 (distance 1)\n> "));
+    EXPECT_NE(std::string::npos,
+              shown.find("> #7 line, layer 10 \"鉄筋\": 0,0 to 100,0 (distance 1)\n"
+                         "#8 line, layer 0: 0,50 to 100,50 (distance 49)\n"));
+    EXPECT_NE(std::string::npos,
+              shown.find("> #7 line, layer 10 \"鉄筋\": 0,0 to 100,0\n  pen: colour 255,255,255, width 1, style 0\n"));
+    EXPECT_NE(std::string::npos, shown.find("> the drawing has no #99\n"));
+    EXPECT_NE(std::string::npos, shown.find("> not accepted: write show #HANDLE, as in show #12\n"));
+    // The last line, after the prompt of the answer that ended the run (typed answers
+    // are not echoed here as a terminal shows them).
+    EXPECT_EQ("> " + c.lastLine + "\n", shown.substr(shown.rfind('\n', shown.size() - 2) + 1));
+  }
 }
 
 // A transcript, of a window session say, is played again by the answers it records.

@@ -120,6 +120,45 @@ TEST(DialogTarget, ResolvesByNameIndexCaptionAndFormAndExplainsRefusals) {
   }
 }
 
+// A text or combo box is also named by the caption of the label just before it; a label
+// followed by anything else stays a label.
+TEST(DialogTarget, ABoxIsNamedByItsLabelsCaption) {
+  Form form("Form1", "標高設定");
+  form.add(ControlKind::Label, "Label1", "ＥＬ");
+  form.add(ControlKind::TextBox, "Text1");
+  form.add(ControlKind::Label, "Label2", "単位");
+  form.add(ControlKind::Label, "Label3", "鉄筋径");
+  Control& sizes = form.add(ControlKind::ComboBox, "Combo1");
+  sizes.items = {"D10", "D13"};
+  sizes.listOnly = true;
+  form.show();
+  const std::vector<Form*> forms{&form};
+  struct Case {
+    DialogAction action;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {act(V::Type, "ＥＬ", "108"), "-> Form1.Text1"},
+      {act(V::Pick, "鉄筋径", "D13"), "-> Form1.Combo1"},
+      {act(V::Click, "ＥＬ"), "-> Form1.Label1"},
+      {act(V::Type, "単位", "m"),
+       "Label2 \"単位\" is a label; type takes a text box or an editable combo box"},
+  };
+  for (const Case& c : cases) {
+    std::string got;
+    if (auto why = checkDialogAction(forms, c.action)) {
+      got = *why;
+    } else {
+      DialogTarget t;
+      resolveDialogTarget(forms, c.action, t);
+      got = "-> " + t.control->qualifiedName();
+    }
+    EXPECT_EQ(c.expected, got) << c.action.target;
+  }
+  applyDialogAction(forms, act(V::Type, "ＥＬ", "108"));
+  EXPECT_EQ("108", form("Text1").text());
+}
+
 TEST(DialogTarget, ControlInsideADisabledFrameIsRefused) {
   Dialogs d;
   d.main("Frame1").enabled = false;

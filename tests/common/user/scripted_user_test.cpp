@@ -249,14 +249,62 @@ TEST(ScriptedUser, InteractiveUserSeesTheDialogsAndWhyAnActionIsRefused) {
       "waiting for a dialog action (dialogs shown: Form1 \"鉄筋情報\")\n"
       "  answer with: click T | shiftclick T | type T \"text\" | tick T | untick T | choose T | "
       "pick T \"item\" | scroll T NUMBER | close DIALOG | key DIALOG escape|return\n"
-      "  (T: a name such as Text1, Command1(2), Form3.Command1(2), or a \"caption\")\n"
+      "  (T: a name such as Text1, Command1(2), Form3.Command1(2), or a \"caption\"; a box also by its label's caption)\n"
       "> not accepted: Command2 \"終了\" is disabled\n"
       "  answer with: click T | shiftclick T | type T \"text\" | tick T | untick T | choose T | "
       "pick T \"item\" | scroll T NUMBER | close DIALOG | key DIALOG escape|return\n"
-      "  (T: a name such as Text1, Command1(2), Form3.Command1(2), or a \"caption\")\n"
+      "  (T: a name such as Text1, Command1(2), Form3.Command1(2), or a \"caption\"; a box also by its label's caption)\n"
       "> ",
       console.str());
   EXPECT_FALSE(dialog.form.visible());
+}
+
+// A dialog is shown whole once; after each action only its lines that changed; a box is
+// named by its label's caption, and y answers yes.
+TEST(ScriptedUser, TheTerminalReprintsADialogOnlyWhereItChanged) {
+  std::istringstream input("type ＥＬ \"108\"\nclick 次へ\ny\nclick 次へ\n");
+  std::ostringstream console;
+  ScriptedUser user(input, "<stdin>", true, console);
+  Form form("Form1", "標高設定");
+  form.add(ControlKind::Label, "Label1", "1/2");
+  form.add(ControlKind::Label, "Label2", "ＥＬ");
+  form.add(ControlKind::TextBox, "Text1").setTextQuietly("106");
+  int answer = 0;
+  form.add(ControlKind::CommandButton, "Command1", "次へ").onClick = [&] {
+    if (form("Label1").caption == "2/2") {
+      form.hide();
+      return;
+    }
+    answer = user.messageBox("次の等高線へ進みますか？", kYesNo, "");
+    form("Label1").caption = "2/2";
+  };
+  form.setListener(&user);
+  form.show();
+
+  runDialogs(user, {&form});
+
+  EXPECT_EQ(kAnswerYes, answer);
+  const std::string hint =
+      "  answer with: click T | shiftclick T | type T \"text\" | tick T | untick T | choose T | "
+      "pick T \"item\" | scroll T NUMBER | close DIALOG | key DIALOG escape|return\n"
+      "  (T: a name such as Text1, Command1(2), Form3.Command1(2), or a \"caption\"; a box also by its label's caption)\n";
+  const std::string waiting = "waiting for a dialog action (dialogs shown: Form1 \"標高設定\")\n";
+  EXPECT_EQ("dialog Form1 \"標高設定\"\n"
+            "  Label1: label \"1/2\"\n"
+            "  Label2: label \"ＥＬ\"\n"
+            "  Text1: text box text \"106\"\n"
+            "  Command1: command button \"次へ\"\n"
+            "  the Return key presses Command1: command button \"次へ\"\n" +
+                waiting + hint +
+                "> dialog Form1 \"標高設定\" changed:\n"
+                "  Text1: text box text \"108\"\n" +
+                waiting + hint +
+                "> waiting for an answer to the message box [] 次の等高線へ進みますか？ (Yes/No)\n"
+                "  answer with: yes (y) | no (n)\n"
+                "> dialog Form1 \"標高設定\" changed:\n"
+                "  Label1: label \"2/2\"\n" +
+                waiting + hint + "> ",
+            console.str());
 }
 
 TEST(ScriptedUser, TheTerminalNamesTheEscapeButtonAndTheKeyPressesIt) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "common/user/transcript.h"
@@ -72,6 +73,8 @@ TEST(SessionScript, ParsesEveryAction) {
       {"ok", "answer 1"},
       {"cancel", "answer 2"},
       {"yes", "answer 6"},
+      {"y", "answer 6"},
+      {"n \"よろしいですか？\"", "answer 7 text=<よろしいですか？>"},
       {"no \"CADがインストールされていません。終了します。\"",
        "answer 7 text=<CADがインストールされていません。終了します。>"},
       {R"(ok "say \"no\" \\ twice\nthen stop")", "answer 1 text=<say \"no\" \\ twice\nthen stop>"},
@@ -108,6 +111,8 @@ TEST(SessionScript, RefusesBadLinesSayingWhy) {
   };
   const Case cases[] = {
       {"touch", "too few words; write touch #HANDLE or touch X,Y"},
+      {"list 1,2", "list is a question asked on the terminal, not an action of a script"},
+      {"show #3", "show is a question asked on the terminal, not an action of a script"},
       {"touch 100, 200", "too many words; write touch #HANDLE or touch X,Y"},
       {"touch #0", "#0 names no entity: handles run from #1 to #2147483647"},
       {"touch #x1", "expected a handle #number, not #x1"},
@@ -152,6 +157,48 @@ TEST(SessionScript, RefusesBadLinesSayingWhy) {
 
 // A huge word is quoted as an excerpt of 60 characters, in the message of the line and
 // in that of the whole script alike.
+// The terminal's questions: list X,Y [RADIUS] and show #H; other lines are none.
+TEST(SessionScript, ReadsTheTerminalsQuestions) {
+  struct Case {
+    const char* line;
+    std::string read;  // "list X,Y R", "show H", "none" or the refusal
+  };
+  const Case cases[] = {
+      {"list 10,-2.5", "list 10,-2.5 default"},
+      {"  list 10,20 300 ", "list 10,20 300"},
+      {"show #12", "show 12"},
+      {"point 1,2", "none"},
+      {"# list 1,2", "none"},
+      {"list", "write list X,Y or list X,Y RADIUS"},
+      {"list 1,2 3 4", "write list X,Y or list X,Y RADIUS"},
+      {"list 1;2", "expected a point x,y, not 1;2"},
+      {"list 1,2 0", "the radius of list must be above 0"},
+      {"list 1,2 -5", "the radius of list must be above 0"},
+      {"show 12", "write show #HANDLE, as in show #12"},
+      {"show", "too few words; write show #HANDLE"},
+      {"show #0", "#0 names no entity: handles run from #1 to #2147483647"},
+  };
+  for (const Case& c : cases) {
+    std::string read;
+    try {
+      const std::optional<TerminalQuestion> q = parseTerminalQuestion(c.line);
+      if (!q) {
+        read = "none";
+      } else if (q->handle != 0) {
+        read = "show " + std::to_string(q->handle);
+      } else {
+        std::ostringstream text;
+        text << "list " << q->at.x << "," << q->at.y << " ";
+        if (q->radius) text << *q->radius; else text << "default";
+        read = text.str();
+      }
+    } catch (const ScriptSyntaxError& e) {
+      read = e.what();
+    }
+    EXPECT_EQ(c.read, read) << c.line;
+  }
+}
+
 TEST(SessionScript, LongWordsAreQuotedShort) {
   const std::string word(1 << 20, 'x');
   const std::string cut = std::string(60, 'x') + "…";
