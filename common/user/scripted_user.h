@@ -42,12 +42,11 @@ class ScriptedUser : public UserSide {
   // A script stops with the reason; a person is told and asked again.
   void refuse(const AnswerSource& source, const std::string& why) override;
   void note(const std::string& text) override;
-  // The host that snaps a script's `point X,Y snap KIND`.
-  void showHost(HostView* host) override { host_ = host; }
 
   void formShown(const Form& form) override;
   void formHidden(const Form& form) override;
-  // The drawing a person asks about with list and show.
+  // The drawing a person asks about with list and show, and that snaps a script's
+  // `point X,Y snap KIND`.
   void showHost(HostView* host) override { host_ = host; }
 
   // The input's first line is line `number` of its file (a block of a longer script).
@@ -78,7 +77,6 @@ class ScriptedUser : public UserSide {
   bool interactive_;
   std::ostream& console_;
   Transcript* transcript_;
-  HostView* host_ = nullptr;
   SessionRecord record_;
   int lineNumber_ = 0;
   std::string programTitle_;
