@@ -17,7 +17,7 @@ SUITE_WINDOW_SCREENSHOTS="$(realpath "$folder")" QT_QPA_PLATFORM=xcb \
     openbox & manager=$!
     sleep 1
     build/tests/window_tests \
-      --gtest_filter="WindowSession.*:WorkbenchWindowTest.TwoToolsRunInTurnAndAreUndoneAndRedoneAsWholeRuns"
+      --gtest_filter="WindowSession.*:CoarseLevelTest.*:WorkbenchWindowTest.TwoToolsRunInTurnAndAreUndoneAndRedoneAsWholeRuns"
     status=$?
     kill "$manager"
     exit $status'

@@ -56,6 +56,10 @@ class DrawingHost : public Application, public Document, public ObjectModel, pub
   std::vector<Handle> entitiesMeeting(Point low, Point high) const override {
     return pickIndex_.meeting(low, high);
   }
+  std::optional<SnapPoint> snap(const SnapRequest& request,
+                                const SnapFilter& takes = {}) const override;
+  std::optional<Point> lastPickedPoint() const override { return lastPoint_; }
+  double pickTolerance() const override;
   // The entity a live position names; throws StalePosition otherwise.
   Handle handleAt(Position position) const { return handleAt(position, "handleAt"); }
   // The current position of an entity, giving it one if it has none yet.
@@ -234,6 +238,7 @@ class DrawingHost : public Application, public Document, public ObjectModel, pub
   std::int16_t selectionStatus_ = 1;
 
   std::optional<Point> cursorPoint_;
+  std::optional<Point> lastPoint_;  // the last point pick's answer, for perpendicular snaps
   std::vector<PointMark> pointMarks_;
   std::vector<Point> intersections_;
   // A cache over the drawing, kept up to date by reshaped(); searching it is not a

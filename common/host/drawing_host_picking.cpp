@@ -18,7 +18,7 @@ std::optional<Handle> DrawingHost::touched(const TouchAnswer& answer, std::strin
     const auto nearest = pickNearest(answer);
     if (!nearest) {
       why = "no entity within " +
-            formatGeneral(kPickTolerancePaperMm * drawingScale(drawing_)) + " of " +
+            formatGeneral(pickTolerance()) + " of " +
             pointText(answer.point);
     }
     return nearest;
@@ -33,7 +33,16 @@ std::optional<Handle> DrawingHost::touched(const TouchAnswer& answer, std::strin
 // The top-level entity nearest to the touched point, within the pick tolerance;
 // on a tie the earlier one in drawing order.
 std::optional<Handle> DrawingHost::pickNearest(const TouchAnswer& answer) const {
-  return pickIndex_.nearest(answer.point, kPickTolerancePaperMm * drawingScale(drawing_));
+  return pickIndex_.nearest(answer.point, pickTolerance());
+}
+
+double DrawingHost::pickTolerance() const { return kPickTolerancePaperMm * drawingScale(drawing_); }
+
+std::optional<SnapPoint> DrawingHost::snap(const SnapRequest& request, const SnapFilter& takes) const {
+  const double a = request.aperture;
+  const std::vector<Handle> near =
+      pickIndex_.meeting({request.at.x - a, request.at.y - a}, {request.at.x + a, request.at.y + a});
+  return snapAmong(drawing_, near, request, takes);
 }
 
 Position DrawingHost::gettouchprimitive() {
@@ -60,6 +69,7 @@ std::int16_t DrawingHost::getcursorpoint(double& x, double& y, bool /*flag*/) {
     const PointAnswer answer = user_.point();
     if (withinDrawingBounds(answer.point)) {
       cursorPoint_ = answer.point;
+      lastPoint_ = cursorPoint_;
     } else {
       user_.refuse(answer.source, "the point " + pointText(answer.point) +
                                       " lies beyond the drawing's bounds (x and y within ±1e12)");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/drawing/drawing.h"
+#include "common/host/object_snap.h"
 
 namespace cad {
 
@@ -35,6 +36,16 @@ class HostView {
   // The top-level entities whose bounds meet the box [low, high], in drawing order:
   // what a view of that box paints.
   virtual std::vector<Handle> entitiesMeeting(Point low, Point high) const = 0;
+  // The object snap a point pick near `request.at` takes, among the entities `takes`
+  // lets in (all when empty); see snapAmong.
+  virtual std::optional<SnapPoint> snap(const SnapRequest& request,
+                                        const SnapFilter& takes = {}) const = 0;
+  // The point the last point pick of this run was answered with, from which a
+  // perpendicular snap drops; nothing before the first.
+  virtual std::optional<Point> lastPickedPoint() const = 0;
+  // How near a touch by a point must come to an entity, in drawing units; a script's
+  // snap looks this far.
+  virtual double pickTolerance() const = 0;
 };
 
 }  // namespace cad

@@ -9,6 +9,7 @@
 #include "common/drawing/entity.h"
 #include "common/forms/dialog_action.h"
 #include "common/host/host_errors.h"
+#include "common/host/object_snap.h"
 
 namespace cad {
 
@@ -22,6 +23,8 @@ struct TouchAnswer {
 struct PointAnswer {
   Point point;
   AnswerSource source;
+  // A script's `point X,Y snap KIND`: the user side snaps `point` before answering.
+  std::optional<SnapKind> snap{};
 };
 
 struct SelectionAnswer {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/host/host_errors.h"
+#include "common/host/host_view.h"
 #include "common/text/excerpt.h"
 #include "common/user/dialog_text.h"
 #include "common/user/entity_text.h"
@@ -122,10 +123,29 @@ TouchAnswer ScriptedUser::touch() {
 }
 
 PointAnswer ScriptedUser::point() {
-  PointAnswer answer = std::get<PointAnswer>(
-      await(waitingForPick("a point pick"), "point X,Y", ofKind<PointAnswer>));
+  const Fit fit = [this](ScriptAction& action) -> std::optional<std::string> {
+    auto* answer = std::get_if<PointAnswer>(&action);
+    if (!answer) return std::string();
+    return answer->snap ? snapAnswer(*answer) : std::nullopt;
+  };
+  PointAnswer answer = std::get<PointAnswer>(await(
+      waitingForPick("a point pick"), "point X,Y | point X,Y snap " + snapWordList(), fit));
+  if (answer.snap && interactive_) {
+    console_ << "snapped to the " << snapWord(*answer.snap) << " snap at " << formatPoint(answer.point)
+             << '\n';
+  }
   if (transcript_) transcript_->point(answer);
   return answer;
+}
+
+std::optional<std::string> ScriptedUser::snapAnswer(PointAnswer& answer) const {
+  if (!host_) return "there is no drawing to snap to";
+  const SnapRequest request{answer.point, host_->pickTolerance(), SnapKinds{*answer.snap},
+                            host_->lastPickedPoint()};
+  const std::optional<SnapPoint> snapped = host_->snap(request);
+  if (!snapped) return snapMissed(request);
+  answer.point = snapped->point;
+  return std::nullopt;
 }
 
 SelectionAnswer ScriptedUser::selection() {

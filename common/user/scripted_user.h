@@ -45,7 +45,8 @@ class ScriptedUser : public UserSide {
 
   void formShown(const Form& form) override;
   void formHidden(const Form& form) override;
-  // The drawing a person asks about with list and show.
+  // The drawing a person asks about with list and show, and that snaps a script's
+  // `point X,Y snap KIND`.
   void showHost(HostView* host) override { host_ = host; }
 
   // The input's first line is line `number` of its file (a block of a longer script).
@@ -66,6 +67,8 @@ class ScriptedUser : public UserSide {
   std::optional<std::string> readLine();
   std::string where() const;
   std::string waitingForPick(const char* kind) const;
+  // Moves a snapping point answer onto its snap; why not when there is none.
+  std::optional<std::string> snapAnswer(PointAnswer& answer) const;
   // Tells a person at the terminal what lies near a point or what an entity is.
   void tell(const TerminalQuestion& question);
 

@@ -217,6 +217,23 @@ SelectionAnswer parseSelection(const std::vector<Token>& tokens) {
   return answer;
 }
 
+// point X,Y or point X,Y snap KIND.
+PointAnswer parsePointAnswer(const std::vector<Token>& tokens) {
+  const std::string usage = "point X,Y or point X,Y snap " + snapWordList();
+  if (tokens.size() != 2 && tokens.size() != 4) expectCount(tokens, tokens.size() < 2 ? 2 : 4, usage.c_str());
+  PointAnswer answer{parsePoint(tokens[1]), {}};
+  if (tokens.size() == 4) {
+    if (tokens[2].quoted || tokens[2].text != "snap") {
+      throw ScriptSyntaxError("write " + usage + ", not " + shown(tokens[2]));
+    }
+    answer.snap = tokens[3].quoted ? std::nullopt : snapKindNamed(tokens[3].text);
+    if (!answer.snap) {
+      throw ScriptSyntaxError("snap takes " + snapWordList() + ", not " + shown(tokens[3]));
+    }
+  }
+  return answer;
+}
+
 }  // namespace
 
 std::optional<ScriptAction> parseScriptLine(std::string_view line) {
@@ -235,10 +252,7 @@ std::optional<ScriptAction> parseScriptLine(std::string_view line) {
       answer.point = parsePoint(tokens[1]);
     return answer;
   }
-  if (word == "point") {
-    expectCount(tokens, 2, "point X,Y");
-    return PointAnswer{parsePoint(tokens[1]), {}};
-  }
+  if (word == "point") return parsePointAnswer(tokens);
   if (word == "select") return parseSelection(tokens);
   for (const BoxWord& box : kBoxWords) {
     if (word != box.word) continue;

@@ -22,6 +22,8 @@ constexpr double kMarkPixels = 6;    // half the size of a temporary point mark
 // a pen's width): entities this near the visible area are painted too.
 constexpr double kCullMarginPixels = 32;
 constexpr double kCullMarginPaperMm = 10;
+// From this many entities in view the view paints from its level of detail.
+constexpr double kCoarseFrom = 50000;
 
 }  // namespace
 
@@ -38,6 +40,7 @@ const Drawing* DrawingView::shown() const { return host_ ? &host_->drawing() : d
 void DrawingView::setDrawing(const Drawing* drawing) {
   drawing_ = drawing;
   drawingIndex_ = drawing ? std::make_unique<PickIndex>(*drawing) : nullptr;
+  coarseOf_ = nullptr;
   fitted_ = false;
   update();
 }
@@ -46,6 +49,7 @@ void DrawingView::setHost(const HostView* host) {
   host_ = host;
   // The host may have changed the drawing shown without one: index it afresh.
   if (drawing_) drawingIndex_ = std::make_unique<PickIndex>(*drawing_);
+  coarseOf_ = nullptr;
   update();
 }
 
@@ -54,9 +58,31 @@ void DrawingView::setTool(ViewTool* tool) {
   update();
 }
 
+double DrawingView::cullMargin(const Drawing& drawing) const {
+  return std::max(kCullMarginPixels / view_.zoom, kCullMarginPaperMm * picture::scaleFactor(drawing));
+}
+
+const CoarseLevel* DrawingView::coarseLevel(const Drawing& drawing) {
+  if (static_cast<double>(drawing.topLevel().size()) < kCoarseFrom) return nullptr;
+  // Whether the view shows many is judged by the last sketches, even out of date, so
+  // that a view zoomed in does not sketch a changed drawing afresh.
+  if (!coarse_.empty() && coarse_.expectedIn(view_) < kCoarseFrom) return nullptr;
+  const CoarseLevel& coarse = sketchesOf(drawing);
+  return coarse.expectedIn(view_) < kCoarseFrom ? nullptr : &coarse;
+}
+
+const CoarseLevel& DrawingView::sketchesOf(const Drawing& drawing) {
+  const std::uint64_t revision = host_ ? host_->revision() : 0;
+  if (coarseOf_ != &drawing || coarseRevision_ != revision) {
+    coarse_.build(drawing);
+    coarseOf_ = &drawing;
+    coarseRevision_ = revision;
+  }
+  return coarse_;
+}
+
 std::vector<Handle> DrawingView::entitiesInView(const Drawing& drawing) const {
-  const double margin = std::max(kCullMarginPixels / view_.zoom,
-                                 kCullMarginPaperMm * picture::scaleFactor(drawing));
+  const double margin = cullMargin(drawing);
   const Point corner1 = view_.toDrawing({0, 0});
   const Point corner2 = view_.toDrawing({view_.size.width(), view_.size.height()});
   const Point low{std::min(corner1.x, corner2.x) - margin, std::min(corner1.y, corner2.y) - margin};
@@ -106,7 +132,14 @@ double DrawingView::clickTolerance() const { return kClickPixels / view_.zoom; }
 void DrawingView::zoomToFit() {
   view_.size = size();
   Point low{0, 0}, high{100, 100};
-  if (const Drawing* d = shown()) drawingExtent(*d, low, high);
+  if (const Drawing* d = shown()) {
+    // A big drawing's extent is the one its level of detail keeps.
+    if (static_cast<double>(d->topLevel().size()) >= kCoarseFrom) {
+      sketchesOf(*d).extent(low, high);
+    } else {
+      drawingExtent(*d, low, high);
+    }
+  }
   const double width = std::max(high.x - low.x, 1e-9);
   const double height = std::max(high.y - low.y, 1e-9);
   view_.centre = {(low.x + high.x) / 2, (low.y + high.y) / 2};
@@ -152,7 +185,17 @@ void DrawingView::paintEvent(QPaintEvent*) {
   if (tool_) {
     for (Handle h : tool_->picked()) highlighted.insert(h);
   }
-  paintEntities(painter, *drawing, entitiesInView(*drawing), view_, highlighted, hiddenLayers_);
+  if (const CoarseLevel* coarse = coarseLevel(*drawing)) {
+    // Very many entities in view: the small ones are sketched, the rest painted over them.
+    if (sketched_.size() != size()) sketched_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    sketched_.fill(Qt::transparent);
+    const std::vector<Handle> whole =
+        coarse->sketch(sketched_, view_, cullMargin(*drawing), highlighted, hiddenLayers_);
+    painter.drawImage(0, 0, sketched_);
+    paintEntities(painter, *drawing, whole, view_, highlighted, hiddenLayers_);
+  } else {
+    paintEntities(painter, *drawing, entitiesInView(*drawing), view_, highlighted, hiddenLayers_);
+  }
   if (host_) {
     painter.setPen(QPen(QColor(255, 64, 64), 1.5));
     for (const PointMark& mark : host_->pointMarks()) {

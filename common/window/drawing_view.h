@@ -13,6 +13,7 @@
 #include "common/drawing/drawing.h"
 #include "common/host/host_view.h"
 #include "common/host/pick_index.h"
+#include "common/window/coarse_level.h"
 #include "common/window/view_tool.h"
 #include "common/window/view_transform.h"
 
@@ -39,6 +40,15 @@ class DrawingView : public QWidget {
   // The top-level entity a click at `at` finds, as the host's touch pick does, unless it
   // lies on a hidden layer.
   std::optional<Handle> entityAt(Point at) const;
+
+  // Object snaps of point picks: whether they are on (F3), and the kinds looked for.
+  void setSnapping(bool on) {
+    snapping_ = on;
+    update();
+  }
+  bool snapping() const { return snapping_; }
+  void setSnapKinds(SnapKinds kinds) { snapKinds_ = kinds; }
+  SnapKinds snapKinds() const { return snapKinds_; }
 
   const ViewTransform& transform() const { return view_; }
   // Where the entities shown selected and the point marks lie on the screen (global
@@ -71,6 +81,13 @@ class DrawingView : public QWidget {
   // The top-level entities that may show in the view, in drawing order: those whose
   // bounds meet the visible area widened by a margin for what is drawn beyond them.
   std::vector<Handle> entitiesInView(const Drawing& drawing) const;
+  // How far beyond an entity's bounds its painting may reach.
+  double cullMargin(const Drawing& drawing) const;
+  // The level of detail of the drawing shown, brought up to date, when the view shows
+  // so many entities that it paints from it; else null.
+  const CoarseLevel* coarseLevel(const Drawing& drawing);
+  // The level of detail of the drawing shown, sketched afresh when it is out of date.
+  const CoarseLevel& sketchesOf(const Drawing& drawing);
 
   const Drawing* drawing_ = nullptr;
   // The index over `drawing_`, which does not change while it is shown without a host.
@@ -78,7 +95,15 @@ class DrawingView : public QWidget {
   const HostView* host_ = nullptr;
   ViewTool* tool_ = nullptr;
   std::unordered_set<int> hiddenLayers_;
+  bool snapping_ = false;
+  // A nearest point would take nearly every click near a line, so it is asked for.
+  SnapKinds snapKinds_{SnapKind::kEnd, SnapKind::kMid, SnapKind::kIntersection, SnapKind::kCentre,
+                       SnapKind::kPerpendicular};
   ViewTransform view_;
+  CoarseLevel coarse_;
+  const Drawing* coarseOf_ = nullptr;  // what coarse_ sketches: none when out of date
+  std::uint64_t coarseRevision_ = 0;
+  QImage sketched_;
   bool fitted_ = false;
   bool panning_ = false;
   QPointF panFrom_;

@@ -9,6 +9,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "common/window/snap_marker.h"
+
 namespace cad::window {
 
 void useSuiteFont() { QApplication::setFont(QFont(QStringLiteral("Noto Sans CJK JP"), 10)); }
@@ -24,6 +26,7 @@ MainWindow::MainWindow()
   tools->setMovable(false);
   tools->addAction(QStringLiteral("全体表示"), view_, &DrawingView::zoomToFit)
       ->setToolTip(QStringLiteral("図面全体を表示します (Home)。ホイールで拡大縮小、中ボタンのドラッグで移動"));
+  addSnapButton(*tools, *view_);
   prompt_->setObjectName(QStringLiteral("prompt"));
   prompt_->setTextFormat(Qt::PlainText);
   hint_->setObjectName(QStringLiteral("hint"));

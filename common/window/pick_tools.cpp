@@ -1,13 +1,18 @@
 #include "common/window/pick_tools.h"
 
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
+
+#include "common/window/snap_marker.h"
 
 namespace cad::window {
 
 namespace {
 // A press and release further apart than this many pixels is a window, not a click.
 constexpr double kDragPixels = 4;
+// How near the cursor an object snap is looked for.
+constexpr double kSnapPixels = 10;
 }  // namespace
 
 bool GiveUpTool::keyPressed(const QKeyEvent& event) {
@@ -40,12 +45,45 @@ std::vector<Handle> TouchTool::picked() const {
 
 const char* TouchTool::hint() const { return "図形をクリック／Esc・右クリックで中止"; }
 
-void PointTool::mouseReleased(const QMouseEvent& event, Point at) {
-  if (event.button() == Qt::RightButton) giveUp_();
-  if (event.button() == Qt::LeftButton) answer_(at);
+std::optional<SnapPoint> PointTool::snapAt(Point at) const {
+  const HostView* host = view_.host();
+  if (!view_.snapping() || !host) return std::nullopt;
+  const SnapRequest request{at, kSnapPixels / view_.transform().zoom, view_.snapKinds(),
+                            host->lastPickedPoint()};
+  const auto& hidden = view_.hiddenLayers();
+  if (hidden.empty()) return host->snap(request);
+  return host->snap(request, [&hidden](const Entity& e) { return hidden.count(e.layer) == 0; });
 }
 
-const char* PointTool::hint() const { return "点をクリック／Esc・右クリックで中止"; }
+bool PointTool::mouseMoved(const QMouseEvent& event, Point at) {
+  const std::optional<SnapPoint> before = snapped_;
+  snapped_ = snapAt(at);
+  const bool changed = snapped_.has_value() != before.has_value() ||
+                       (snapped_ && (snapped_->point != before->point || snapped_->kind != before->kind));
+  if (!changed) return false;
+  if (snapped_) {
+    QToolTip::showText(event.globalPosition().toPoint(), QString::fromUtf8(snapLabel(snapped_->kind)));
+  } else {
+    QToolTip::hideText();
+  }
+  return true;
+}
+
+void PointTool::mouseReleased(const QMouseEvent& event, Point at) {
+  if (event.button() == Qt::RightButton) giveUp_();
+  if (event.button() != Qt::LeftButton) return;
+  const std::optional<SnapPoint> snapped = snapAt(at);
+  if (snapped) QToolTip::hideText();
+  answer_(snapped ? snapped->point : at);
+}
+
+void PointTool::paintOver(QPainter& painter, const ViewTransform& view) {
+  if (snapped_ && view_.snapping()) paintSnapMarker(painter, view.toScreen(snapped_->point), snapped_->kind);
+}
+
+const char* PointTool::hint() const {
+  return "点をクリック（F3: スナップの切替）／Esc・右クリックで中止";
+}
 
 void SelectTool::mousePressed(const QMouseEvent& event, Point at) {
   if (event.button() != Qt::LeftButton) return;

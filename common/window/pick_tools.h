@@ -43,16 +43,25 @@ class TouchTool : public GiveUpTool {
   std::optional<Handle> hovered_;
 };
 
-// A left click indicates the point.
+// A left click indicates the point. With the view's snapping on, a click near an end
+// point, a midpoint ... takes that point instead; the snap is shown by its marker and
+// named in a tooltip while the cursor moves.
 class PointTool : public GiveUpTool {
  public:
-  PointTool(std::function<void(Point)> answer, std::function<void()> giveUp)
-      : GiveUpTool(std::move(giveUp)), answer_(std::move(answer)) {}
+  PointTool(const DrawingView& view, std::function<void(Point)> answer, std::function<void()> giveUp)
+      : GiveUpTool(std::move(giveUp)), view_(view), answer_(std::move(answer)) {}
+  bool mouseMoved(const QMouseEvent& event, Point at) override;
   void mouseReleased(const QMouseEvent& event, Point at) override;
+  void paintOver(QPainter& painter, const ViewTransform& view) override;
   const char* hint() const override;
 
  private:
+  // The snap a click at `at` takes; nothing with snapping off or nothing near.
+  std::optional<SnapPoint> snapAt(Point at) const;
+
+  const DrawingView& view_;
   std::function<void(Point)> answer_;
+  std::optional<SnapPoint> snapped_;  // where the cursor is now
 };
 
 // Clicks add an entity (or take it out again), dragging a window adds every entity

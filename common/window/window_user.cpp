@@ -151,6 +151,7 @@ TouchAnswer WindowUser::touch() {
 PointAnswer WindowUser::point() {
   std::optional<Point> picked;
   PointTool tool(
+      main_->view(),
       [&](Point p) {
         picked = p;
         wake();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/forms/event_loop.h"
+#include "common/host/drawing_host.h"
 #include "common/host/host_errors.h"
 #include "common/user/transcript.h"
 
@@ -345,6 +346,77 @@ TEST(ScriptedUser, UnusedButtonStylesAreAMisuse) {
   std::ostringstream console;
   ScriptedUser user(script, "s.txt", false, console);
   EXPECT_THROW(user.messageBox("text", 2, "t"), HostMisuse);
+}
+
+// A line along x and one up at x = 70, for snapped point picks.
+Drawing snapDrawing() {
+  Drawing drawing;
+  drawing.add(Entity{0, 0, {}, Line{{0, 0}, {100, 0}}});
+  drawing.add(Entity{0, 0, {}, Line{{70, -20}, {70, 80}}});
+  return drawing;
+}
+
+Point pickPoint(DrawingHost& host) {
+  double x = 0, y = 0;
+  host.clearcursorpoint();
+  host.getcursorpoint(x, y, false);
+  return {x, y};
+}
+
+TEST(ScriptedUser, ASnappedPointIsAnsweredAndRecordedWhereItSnapped) {
+  std::istringstream script("point 1,1 snap end\npoint 49,2 snap mid\npoint 71,1 snap per\n");
+  std::ostringstream console;
+  Transcript transcript;
+  Drawing drawing = snapDrawing();
+  ScriptedUser user(script, "s.txt", false, console, &transcript);
+  DrawingHost host(drawing, user);
+  EXPECT_EQ((Point{0, 0}), pickPoint(host));
+  EXPECT_EQ((Point{50, 0}), pickPoint(host));
+  EXPECT_EQ((Point{70, 0}), pickPoint(host));  // the foot from (50, 0), picked before
+  const std::string text = transcript.text();
+  EXPECT_NE(std::string::npos, text.find("point (0, 0)\npoint (50, 0)\npoint (70, 0)\n")) << text;
+}
+
+TEST(ScriptedUser, ASnapThatFindsNothingStopsTheScriptWithFileAndLine) {
+  struct Case {
+    const char* script;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"point 200,200 snap end\n",
+       "s.txt:1: waiting for a point pick, the script has \"point 200,200 snap end\": no end point "
+       "within 3 of (200, 200)"},
+      {"# a\npoint 1,1 snap corner\n",
+       "s.txt:2: cannot read \"point 1,1 snap corner\": snap takes end|mid|int|cen|near|per, not "
+       "corner"},
+      {"point 71,1 snap per\n",
+       "s.txt:1: waiting for a point pick, the script has \"point 71,1 snap per\": a perpendicular "
+       "snap drops from the point picked before it, and no point has been picked yet"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream script(c.script);
+    std::ostringstream console;
+    Drawing drawing = snapDrawing();
+    ScriptedUser user(script, "s.txt", false, console);
+    DrawingHost host(drawing, user);
+    EXPECT_EQ(c.expected, mismatchOf([&] { pickPoint(host); }));
+  }
+}
+
+TEST(ScriptedUser, TheTerminalAsksAgainWhenASnapFindsNothing) {
+  std::istringstream typed("point 200,200 snap end\npoint 1,1 snap corner\npoint 1,1 snap end\n");
+  std::ostringstream console;
+  Drawing drawing = snapDrawing();
+  ScriptedUser user(typed, "terminal", true, console);
+  DrawingHost host(drawing, user);
+  EXPECT_EQ((Point{0, 0}), pickPoint(host));
+  const std::string shown = console.str();
+  EXPECT_NE(std::string::npos, shown.find("answer with: point X,Y | point X,Y snap end|mid|int|cen|near|per"))
+      << shown;
+  EXPECT_NE(std::string::npos, shown.find("not accepted: no end point within 3 of (200, 200)")) << shown;
+  EXPECT_NE(std::string::npos, shown.find("not accepted: snap takes end|mid|int|cen|near|per, not corner"))
+      << shown;
+  EXPECT_NE(std::string::npos, shown.find("snapped to the end snap at (0, 0)")) << shown;
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ std::string fields(const std::optional<ScriptAction>& action) {
     std::string operator()(const TouchAnswer& a) const {
       return a.handle ? "touch #" + std::to_string(*a.handle) : "touch " + formatPoint(a.point);
     }
-    std::string operator()(const PointAnswer& a) const { return "point " + formatPoint(a.point); }
+    std::string operator()(const PointAnswer& a) const {
+      return "point " + formatPoint(a.point) + (a.snap ? std::string(" snap ") + snapWord(*a.snap) : "");
+    }
     std::string operator()(const SelectionAnswer& a) const {
       switch (a.kind) {
         case SelectionAnswer::Kind::Cancelled: return "select cancelled";
@@ -62,6 +64,8 @@ TEST(SessionScript, ParsesEveryAction) {
       {"touch #12   # the bar line", "touch #12"},
       {"point 1e3,0", "point (1000, 0)"},
       {"point 200000,0.000125", "point (200000, 0.000125)"},  // never in exponent form
+      {"point 10,20 snap end", "point (10, 20) snap end"},
+      {"point 10,20   snap per", "point (10, 20) snap per"},
       {"select #1 #5 #7", "select [ 1 5 7 ]"},
       {"select window 0,0 500,300", "select window (0, 0) (500, 300)"},
       {"select none", "select [ ]"},
@@ -114,6 +118,12 @@ TEST(SessionScript, RefusesBadLinesSayingWhy) {
       {"touch #x1", "expected a handle #number, not #x1"},
       {"point 100;200", "expected a point x,y, not 100;200"},
       {"point 1,inf", "expected a point x,y, not 1,inf"},
+      {"point 1,2 snap", "too few words; write point X,Y or point X,Y snap end|mid|int|cen|near|per"},
+      {"point 1,2 snap end now",
+       "too many words; write point X,Y or point X,Y snap end|mid|int|cen|near|per"},
+      {"point 1,2 near end", "write point X,Y or point X,Y snap end|mid|int|cen|near|per, not near"},
+      {"point 1,2 snap END", "snap takes end|mid|int|cen|near|per, not END"},
+      {"point 1,2 snap \"end\"", "snap takes end|mid|int|cen|near|per, not \"end\""},
       {"select #1 2",
        "write select #H1 #H2 ..., select window X1,Y1 X2,Y2, select none or select cancel"},
       {"select none #3",
