@@ -15,6 +15,10 @@
 
 namespace cad {
 
+// The workbench's window, present only where the window is built in (the workbench
+// links it; a program, which reaches this file through the shared runner, does not).
+bool runWorkbenchWindow(WorkbenchModel& model, std::string& why) __attribute__((weak));
+
 namespace {
 
 constexpr const char* kName = "workbench";
@@ -191,7 +195,10 @@ int runUnguarded(std::vector<WorkbenchTool> tools, int argc, const char* const* 
   int status = kExitOk;
   if (window) {
     std::string why;
-    if (!runWorkbenchWindow(bench, why)) {
+    if (!runWorkbenchWindow) {
+      why = "this build has no window: Qt 6 Widgets (Debian qt6-base-dev) was not found when it was built";
+    }
+    if (!runWorkbenchWindow || !runWorkbenchWindow(bench, why)) {
       report(why + "; --script or --terminal run the workbench without a window");
       return kExitUsage;
     }
