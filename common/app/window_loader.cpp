@@ -11,6 +11,7 @@ extern "C" cad::WindowFrontEnd* suiteOpenWindowFrontEnd(const cad::WindowSetting
 
 namespace cad {
 
+#if SUITE_WINDOW_MODULE
 namespace {
 
 // The module sits in lib/ beside the programs' folders, in the build tree as in an
@@ -24,6 +25,7 @@ std::filesystem::path windowModulePath() {
 }
 
 }  // namespace
+#endif
 
 std::unique_ptr<WindowFrontEnd> loadWindowFrontEnd(const WindowSettings& settings, std::string& why) {
   if (suiteOpenWindowFrontEnd) return std::unique_ptr<WindowFrontEnd>(suiteOpenWindowFrontEnd(&settings, &why));
