@@ -28,6 +28,7 @@ constexpr int kRecentFiles = 8;
 const QString kNativeFilter = QStringLiteral("図面ファイル (*.json)");
 const QString kDxf2013Filter = QStringLiteral("DXF 2013 (UTF-8) (*.dxf)");
 const QString kDxf2000Filter = QStringLiteral("DXF 2000 (CP932, 古い CAD 向け) (*.dxf)");
+const QString kSfcFilter = QStringLiteral("SFC (電子納品, 用紙は図面の大きさから) (*.sfc)");
 
 QSettings settings() {
   return QSettings(QStringLiteral("CivilDrawingSuite"), QStringLiteral("workbench"));
@@ -165,7 +166,7 @@ void WorkbenchWindow::chooseFile() {
   QFileDialog dialog(main_.get(), QStringLiteral("図面を開く"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters({QStringLiteral("図面 (*.json *.dxf)"), QStringLiteral("すべてのファイル (*)")});
+  dialog.setNameFilters({QStringLiteral("図面 (*.json *.dxf *.sfc)"), QStringLiteral("すべてのファイル (*)")});
   if (!model_.path().empty()) dialog.setDirectory(QFileInfo(qt(model_.path())).absolutePath());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   openDrawing(dialog.selectedFiles().front());
@@ -203,13 +204,14 @@ bool WorkbenchWindow::saveAs() {
   QFileDialog dialog(main_.get(), QStringLiteral("名前を付けて保存"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilters({kNativeFilter, kDxf2013Filter, kDxf2000Filter});
+  dialog.setNameFilters({kNativeFilter, kDxf2013Filter, kDxf2000Filter, kSfcFilter});
   if (!model_.path().empty()) dialog.selectFile(qt(model_.path()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   QString path = dialog.selectedFiles().front();
   const QString filter = dialog.selectedNameFilter();
-  const bool dxf = filter != kNativeFilter;
-  const QString suffix = dxf ? QStringLiteral("dxf") : QStringLiteral("json");
+  const QString suffix = filter == kNativeFilter ? QStringLiteral("json")
+                         : filter == kSfcFilter  ? QStringLiteral("sfc")
+                                                 : QStringLiteral("dxf");
   if (QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) != 0) path += "." + suffix;
   const std::string version = filter == kDxf2000Filter ? "2000" : "2013";
   if (!saveDrawing(path, version)) return false;
