@@ -28,19 +28,14 @@ namespace cad {
 
 namespace {
 
-struct Options {
+struct Options : FileOptions {
   std::string drawing;
   std::string out;
   std::string svg;
   std::string script;
   std::string replay;
   bool window = false;
-  std::string transcript;
-  std::string hostVersion;
-  std::string dxfVersion = "2013";
-  std::string sfcSheet;
   std::string dxfEncoding;
-  bool overwriteInput = false;
   std::map<std::string, std::string> extras;  // the program's own options, by name
 };
 
@@ -109,16 +104,7 @@ int runUnguarded(const ProgramInfo& info, const ProgramBody& body, int argc,
   cli.add_flag("--window", o.window, "a desktop window: the user picks and answers with mouse and keyboard")
       ->excludes(script)
       ->excludes(replay);
-  cli.add_option("--transcript", o.transcript, "where to write everything shown to the user");
-  cli.add_option("--host-version", o.hostVersion, "host version text the drawing host reports");
-  cli.add_flag("--overwrite-input", o.overwriteInput, "allow --out to replace the input drawing");
-  cli.add_option("--dxf-version", o.dxfVersion,
-                 "DXF version of a .dxf output: 2013 (UTF-8) or 2000 (CP932, for older programs)")
-      ->check(CLI::IsMember({"2013", "2000"}));
-  cli.add_option("--sfc-sheet", o.sfcSheet,
-                 "paper of a .sfc output: A0, A1, A2, A3, A4 (landscape) or FREE:WxH in mm; "
-                 "by default the smallest A size that holds the drawing at its scale")
-      ->check(sfcSheetValidator());
+  addFileOptions(cli, o);
   cli.add_option("--dxf-encoding", o.dxfEncoding,
                  "encoding of a DXF drawing's texts, whatever the file says (UTF-8, CP932, CP1252, ANSI_1252 ...)")
       ->check(CLI::Validator(

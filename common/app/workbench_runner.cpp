@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "common/app/file_options.h"
 #include "common/app/run_files.h"
 #include "common/app/workbench.h"
 #include "common/app/workbench_script.h"
@@ -23,17 +24,13 @@ namespace {
 
 constexpr const char* kName = "workbench";
 
-struct Options {
+struct Options : FileOptions {
   std::string drawing;
   std::string out;
   std::string svg;
   std::string script;
   std::string replay;
   bool terminal = false;
-  std::string transcript;
-  std::string hostVersion;
-  std::string dxfVersion = "2013";
-  bool overwriteInput = false;
 };
 
 void report(const std::string& message) { std::cerr << kName << ": " << oneLine(message) << "\n"; }
@@ -151,12 +148,7 @@ int runUnguarded(std::vector<WorkbenchTool> tools, int argc, const char* const* 
   cli.add_flag("--terminal", o.terminal, "commands and answers typed on the terminal, not a window")
       ->excludes(script)
       ->excludes(replay);
-  cli.add_option("--transcript", o.transcript, "where to write everything shown and answered");
-  cli.add_option("--host-version", o.hostVersion, "host version text the drawing host reports");
-  cli.add_flag("--overwrite-input", o.overwriteInput, "allow --out to replace the input drawing");
-  cli.add_option("--dxf-version", o.dxfVersion,
-                 "DXF version of a .dxf output: 2013 (UTF-8) or 2000 (CP932, for older programs)")
-      ->check(CLI::IsMember({"2013", "2000"}));
+  addFileOptions(cli, o);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -216,7 +208,9 @@ int runUnguarded(std::vector<WorkbenchTool> tools, int argc, const char* const* 
     std::vector<std::string> written;
     if (bench.drawing()) {
       if (!o.out.empty()) {
-        addDrawingFile(batch, *bench.drawing(), o.out, savingOptions(o.dxfVersion, warn));
+        DrawingFileOptions saving = savingOptions(o.dxfVersion, warn);
+        saving.sfcSheet = sfcSheetOf(o.sfcSheet);
+        addDrawingFile(batch, *bench.drawing(), o.out, saving);
         written.push_back(o.out);
       }
       if (!o.svg.empty()) {
