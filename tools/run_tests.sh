@@ -15,4 +15,5 @@ if [[ "${1:-}" == "--sanitize" ]]; then
 fi
 cmake -S . -B "$build" "${flags[@]}" >/dev/null
 cmake --build "$build" -j2
-ctest --test-dir "$build" --output-on-failure -j2
+# A test that hangs fails after ten minutes instead of holding the run.
+ctest --test-dir "$build" --output-on-failure -j2 --timeout 600

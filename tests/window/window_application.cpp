@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <memory>
 
 #include "common/window/main_window.h"
@@ -21,6 +24,31 @@ class ApplicationEnvironment : public ::testing::Environment {
 [[maybe_unused]] const auto* const kEnvironment =
     ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
+// A dialog or question box left open with nobody to answer it would wait for ever
+// (offscreen, no person clicks): one open for half a minute fails the test running and
+// is closed, so the tests go on.
+void watchForUnansweredDialogs(QApplication& app) {
+  auto* look = new QTimer(&app);
+  QObject::connect(look, &QTimer::timeout, look, [] {
+    static QWidget* seen = nullptr;
+    static int seconds = 0;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != seen) {
+      seen = modal;
+      seconds = 0;
+      return;
+    }
+    if (!modal || ++seconds < 30) return;
+    const auto* box = qobject_cast<QMessageBox*>(modal);
+    ADD_FAILURE() << "a dialog was left unanswered: " << modal->windowTitle().toStdString()
+                  << (box ? " / " + box->text().toStdString() : std::string());
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    else modal->close();
+    seen = nullptr;
+  });
+  look->start(1000);
+}
+
 }  // namespace
 
 QApplication& windowApplication() {
@@ -31,6 +59,7 @@ QApplication& windowApplication() {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     application = std::make_unique<QApplication>(argc, argv);
     window::useSuiteFont();
+    watchForUnansweredDialogs(*application);
   }
   return *application;
 }

@@ -73,7 +73,8 @@ class Person : public QObject {
 
 TEST(WindowCommandLine, BrenlowRunsStartToFinishInTheWindowAndSavesItsDrawing) {
   testing::windowApplication();
-  const fs::path dir = fs::temp_directory_path() / "window_command_line_test";
+  const fs::path dir = fs::temp_directory_path() /
+                        ("window_command_line_test_" + std::to_string(QCoreApplication::applicationPid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string drawing =

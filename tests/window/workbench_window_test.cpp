@@ -61,7 +61,9 @@ class WorkbenchWindowTest : public ::testing::Test {
   void SetUp() override {
     testing::windowApplication();
     QStandardPaths::setTestModeEnabled(true);
-    dir_ = fs::temp_directory_path() / "workbench_window_test";
+    // One folder per test process: ctest runs the tests of this file side by side.
+    dir_ = fs::temp_directory_path() /
+           ("workbench_window_test_" + std::to_string(QCoreApplication::applicationPid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     bench_.open((kExamples / "curve_setting/two_tangents.json").string(), nullptr);
