@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <deque>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <variant>
@@ -85,6 +86,7 @@ class Reader {
   // One per group depth being read; a deque, so that growing it for a member keeps the
   // group's slots in place.
   std::deque<EntitySlots> slots_;
+  std::vector<Attribute> attributesRead_;
   ModalState modal_;
 };
 
@@ -290,9 +292,13 @@ void Reader::readEntityField(EntitySlots& s, int id, std::uint16_t depth) {
       });
       break;
     case FieldType::AttributeList: {
-      std::vector<Attribute> attributes;
-      json_.list("a list", [&](std::size_t) { attributes.push_back(readAttribute()); });
-      s.attributes = std::move(attributes);
+      // Read into a list kept for the next group, then moved into one of the exact
+      // size: one allocation per group, not one per doubling.
+      attributesRead_.clear();
+      json_.list("a list", [&](std::size_t) { attributesRead_.push_back(readAttribute()); });
+      s.attributes.clear();
+      s.attributes.reserve(attributesRead_.size());
+      std::move(attributesRead_.begin(), attributesRead_.end(), std::back_inserter(s.attributes));
       break;
     }
   }

@@ -2,6 +2,8 @@
 // blanks, every number in the shortest form that reads back exactly. The text is
 // streamed out through a small buffer; no copy of the whole file is built.
 #include <charconv>
+#include <cstring>
+#include <memory>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -20,7 +22,6 @@ using shape_fields::Field;
 using shape_fields::IntField;
 using shape_fields::Table;
 
-constexpr std::size_t kFlushAt = 1 << 16;
 // As deep as the reader takes groups.
 constexpr std::size_t kMaxGroupDepth = 256;
 
@@ -28,7 +29,7 @@ const char* const kAttributeTypes[] = {"text", "int16", "int32", "double", "bool
 
 class Writer {
  public:
-  explicit Writer(std::ostream& out) : out_(out) { buffer_.reserve(2 * kFlushAt); }
+  explicit Writer(std::ostream& out) : out_(out) {}
 
   void drawing(const Drawing& d);
 
@@ -40,13 +41,28 @@ class Writer {
     throw DrawingFileError("the drawing cannot be written: " + where + what);
   }
   void put(std::string_view s) {
-    buffer_.append(s);
-    if (buffer_.size() >= kFlushAt) flush();
+    if (used_ + s.size() > kBuffer) {
+      flush();
+      if (s.size() > kBuffer) {
+        out_.write(s.data(), static_cast<std::streamsize>(s.size()));
+        return;
+      }
+    }
+    std::memcpy(buffer_.get() + used_, s.data(), s.size());
+    used_ += s.size();
   }
-  void put(char c) { buffer_ += c; }
+  // A literal, its length known without counting.
+  template <std::size_t N>
+  void put(const char (&literal)[N]) {
+    put(std::string_view(literal, N - 1));
+  }
+  void put(char c) {
+    if (used_ == kBuffer) flush();
+    buffer_[used_++] = c;
+  }
   void flush() {
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    buffer_.clear();
+    out_.write(buffer_.get(), static_cast<std::streamsize>(used_));
+    used_ = 0;
   }
   // `, "name": ` (without the comma for the first field of an object).
   void key(const char* name, bool first = false) {
@@ -93,7 +109,12 @@ class Writer {
   void entity(const Drawing& d, Handle handle, std::size_t depth, bool last);
 
   std::ostream& out_;
-  std::string buffer_;
+  static constexpr std::size_t kBuffer = std::size_t{1} << 16;
+  std::unique_ptr<char[]> buffer_ = std::make_unique<char[]>(kBuffer);
+  std::size_t used_ = 0;
+  // The pen last written and its text: most entities share a few pens.
+  Pen lastPen_;
+  std::string lastPenText_;
   Handle current_ = 0;    // the entity being written, for messages
   bool inModal_ = false;  // the modal state is being written
 };
@@ -127,17 +148,25 @@ void Writer::text(std::string_view s, const char* field) {
 }
 
 void Writer::pen(const Pen& p) {
-  put("{\"color\": [");
-  integer(p.color.red);
-  put(',');
-  integer(p.color.green);
-  put(',');
-  integer(p.color.blue);
-  put("], \"width\": ");
-  integer(p.width);
-  put(", \"style\": ");
-  integer(p.style);
-  put('}');
+  if (lastPenText_.empty() || !(p == lastPen_)) {
+    const auto number = [&](int v) {
+      char digits[16];
+      lastPenText_.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+    };
+    lastPenText_ = "{\"color\": [";
+    number(p.color.red);
+    lastPenText_ += ',';
+    number(p.color.green);
+    lastPenText_ += ',';
+    number(p.color.blue);
+    lastPenText_ += "], \"width\": ";
+    number(p.width);
+    lastPenText_ += ", \"style\": ";
+    number(p.style);
+    lastPenText_ += '}';
+    lastPen_ = p;
+  }
+  put(lastPenText_);
 }
 
 template <class S>
