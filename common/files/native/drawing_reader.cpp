@@ -242,8 +242,21 @@ void Reader::readEntity(std::uint16_t depth) {
   s.given = 0;
   s.pen = Pen{};
   s.attributes.clear();
-  json_.object("an object", [&](const std::string& name) {
-    const int id = fields_.find(name);
+  // The fields of an entity are known by number: one given twice is told by its bit.
+  struct EntityFieldsSeen {
+    const EntityFields& fields;
+    FieldMask seen = 0;
+    int id = -1;
+    bool add(std::string_view name) {
+      id = fields.find(name);
+      if (id < 0) return true;  // refused as unknown once read
+      if ((seen & fieldBit(id)) != 0) return false;
+      seen |= fieldBit(id);
+      return true;
+    }
+  } seen{fields_};
+  json_.object("an object", seen, [&](const std::string& name) {
+    const int id = seen.id;
     // A field of another kind is refused at once when the kind came first.
     if (id < 0 || (s.kind >= 0 && (fields_.kinds[s.kind].allowed & fieldBit(id)) == 0)) {
       json_.unknownField(name);

@@ -68,12 +68,25 @@ std::string JsonFieldReader::found() {
 bool JsonFieldReader::FieldsSeen::add(std::string_view name) {
   // Eight bytes at a time, each mixed in by a multiply and a shift: field names are
   // short, and this runs for every field of a file.
+  // The last few bytes are gathered by shifts: copying them into a word would stall
+  // the load of that word on the narrower stores before it.
   std::uint64_t digest = 0x9E3779B97F4A7C15ULL ^ name.size();
-  for (std::size_t at = 0; at < name.size(); at += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, name.data() + at, std::min<std::size_t>(8, name.size() - at));
+  const auto mix = [&](std::uint64_t word) {
     digest = (digest ^ word) * 0xFF51AFD7ED558CCDULL;
     digest ^= digest >> 32;
+  };
+  std::size_t at = 0;
+  for (; at + 8 <= name.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, name.data() + at, 8);
+    mix(word);
+  }
+  if (at < name.size()) {
+    std::uint64_t word = 0;
+    for (std::size_t k = at; k < name.size(); ++k) {
+      word |= std::uint64_t{static_cast<unsigned char>(name[k])} << (8 * (k - at));
+    }
+    mix(word);
   }
   const auto firstEnd = first_.begin() + static_cast<std::ptrdiff_t>(std::min(count_, first_.size()));
   if (std::find(first_.begin(), firstEnd, digest) != firstEnd ||
@@ -89,15 +102,14 @@ bool JsonFieldReader::FieldsSeen::add(std::string_view name) {
   return true;
 }
 
-std::string& JsonFieldReader::key(FieldsSeen& seen) {
+void JsonFieldReader::readKey() {
   if (in_.peek() != JsonKind::Text) in_.syntaxError("expected a field name in quotes");
   in_.text(key_);
-  if (!seen.add(key_)) {
-    throw DuplicateFieldError(in_.sourceName() + ": " + in_.tokenPlace() + ": the field \"" + excerpt(key_) +
-                              "\" is given twice in one object");
-  }
-  in_.expect(':', "':' after a field name");
-  return key_;
+}
+
+void JsonFieldReader::givenTwice() const {
+  throw DuplicateFieldError(in_.sourceName() + ": " + in_.tokenPlace() + ": the field \"" + excerpt(key_) +
+                            "\" is given twice in one object");
 }
 
 // The order of magnitude of the first non-zero digit tells the two apart.
@@ -244,7 +256,17 @@ int JsonFieldReader::size(std::array<double, 4>& out) {
 
 PenFields JsonFieldReader::pen(Pen& pen) {
   PenFields given;
-  object("an object", [&](const std::string& name) {
+  // A pen's three fields, told apart by their names; any other is refused below.
+  struct PenSeen {
+    unsigned seen = 0;
+    bool add(std::string_view name) {
+      const unsigned bit = name == "color" ? 1u : name == "width" ? 2u : name == "style" ? 4u : 0u;
+      if ((seen & bit) != 0) return false;
+      seen |= bit;
+      return true;
+    }
+  } seen;
+  object("an object", seen, [&](const std::string& name) {
     if (name == "color") {
       at("color", [&] {
         int count = 0;

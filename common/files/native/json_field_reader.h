@@ -69,8 +69,13 @@ class JsonFieldReader {
   std::string found();
 
   // An object: `each(key)` reads the value of every field. `what` names what was wanted.
+  // A field given twice is refused, as its second value would be read over the first.
   template <class Each>
   void object(const char* what, Each each);
+  // The same for an object whose fields the caller knows by number: `seen.add(key)`
+  // says false for a field seen already, without a digest of every name.
+  template <class Seen, class Each>
+  void object(const char* what, Seen& seen, Each each);
   // A list: `each(index)` reads every item, with the index on the path.
   template <class Each>
   void list(const char* what, Each each);
@@ -105,7 +110,15 @@ class JsonFieldReader {
     std::size_t count_ = 0;
     std::vector<std::uint64_t> more_;
   };
-  std::string& key(FieldsSeen& seen);
+  template <class Seen>
+  std::string& key(Seen& seen) {
+    readKey();
+    if (!seen.add(key_)) givenTwice();
+    in_.expect(':', "':' after a field name");
+    return key_;
+  }
+  void readKey();
+  [[noreturn]] void givenTwice() const;
 
   JsonScanner& in_;
   FieldPath path_;
@@ -118,12 +131,17 @@ bool tooSmallToHold(std::string_view written);
 
 template <class Each>
 void JsonFieldReader::object(const char* what, Each each) {
+  FieldsSeen seen;
+  object(what, seen, each);
+}
+
+template <class Seen, class Each>
+void JsonFieldReader::object(const char* what, Seen& seen, Each each) {
   if (in_.peek() != JsonKind::Object) {
     failHere(std::string("expected ") + what + ", found " + found());
   }
   in_.take('{');
   if (in_.take('}')) return;
-  FieldsSeen seen;
   do {
     each(static_cast<const std::string&>(key(seen)));
   } while (in_.take(','));
