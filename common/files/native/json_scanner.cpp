@@ -99,7 +99,7 @@ bool JsonScanner::refill(std::size_t count) {
   return true;
 }
 
-void JsonScanner::skipBlanks() {
+void JsonScanner::skipBlanksAndRefill() {
   for (;;) {
     while (pos_ < end_ && isBlank(buffer_[pos_])) ++pos_;
     tokenStart_ = pos_;  // nothing before the blanks' end is needed any more
@@ -153,13 +153,6 @@ JsonKind JsonScanner::peek() {
     case 'n': return JsonKind::Null;
     default: return c == '-' || isDigit(c) ? JsonKind::Number : JsonKind::Other;
   }
-}
-
-bool JsonScanner::take(char c) {
-  skipBlanks();
-  if (pos_ == end_ || buffer_[pos_] != c) return false;
-  ++pos_;
-  return true;
 }
 
 void JsonScanner::expect(char c, const char* what) {

@@ -25,7 +25,12 @@ class JsonScanner {
   // The kind of the value after any blanks, without taking it.
   JsonKind peek();
   // Takes `c` after blanks when it is next; says whether it was.
-  bool take(char c);
+  bool take(char c) {
+    skipBlanks();
+    if (pos_ == end_ || buffer_[pos_] != c) return false;
+    ++pos_;
+    return true;
+  }
   // Takes `c` after blanks, or fails "expected <what>".
   void expect(char c, const char* what);
   // After blanks: a quoted text, decoded into `out`.
@@ -53,7 +58,15 @@ class JsonScanner {
   // returns whether they are. Nearly always they are at hand already.
   bool ensure(std::size_t count) { return end_ - pos_ >= count || refill(count); }
   bool refill(std::size_t count);
-  void skipBlanks();
+  // Inline for the usual case, a token right here; blanks and the buffer's end below.
+  void skipBlanks() {
+    if (pos_ < end_ && static_cast<unsigned char>(buffer_[pos_]) > ' ') {
+      tokenStart_ = pos_;
+      return;
+    }
+    skipBlanksAndRefill();
+  }
+  void skipBlanksAndRefill();
   // Line and column of a buffer offset.
   std::string place(std::size_t offset) const;
   [[noreturn]] void failAt(std::size_t offset, const std::string& what);
