@@ -29,6 +29,7 @@ const EntityFields& EntityFields::get() {
 }
 
 EntityFields::EntityFields() {
+  byName_.fill(-1);
   handle = add({"handle", FieldType::HandleValue, 1, kLargestHandle});
   kind = add({"kind", FieldType::KindName});
   layer = add({"layer", FieldType::IntegerValue, std::numeric_limits<std::int32_t>::min(),
@@ -42,7 +43,9 @@ EntityFields::EntityFields() {
 }
 
 int EntityFields::find(std::string_view name) const {
-  for (std::size_t i = 0; i < fields.size(); ++i) {
+  if (name.empty()) return -1;
+  for (std::size_t at = slotOf(name); byName_[at] >= 0; at = (at + 1) & (kTableSize - 1)) {
+    const auto i = static_cast<std::size_t>(byName_[at]);
     if (name.size() == lengths_[i] && std::memcmp(name.data(), fields[i].name, name.size()) == 0) {
       return static_cast<int>(i);
     }
@@ -62,7 +65,11 @@ int EntityFields::add(EntityField field) {
   if (found >= 0) return found;
   fields.push_back(field);
   lengths_.push_back(std::strlen(field.name));
-  return static_cast<int>(fields.size()) - 1;
+  const int id = static_cast<int>(fields.size()) - 1;
+  std::size_t at = slotOf(field.name);
+  while (byName_[at] >= 0) at = (at + 1) & (kTableSize - 1);
+  byName_[at] = static_cast<std::int8_t>(id);
+  return id;
 }
 
 void EntityFields::addKind(Shape blank) {

@@ -4,6 +4,7 @@
 // that allows it is known.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,15 @@ class EntityFields {
   void addKind(Shape blank);
 
   std::vector<std::size_t> lengths_;  // of the fields' names
+  // The field numbers by a hash of the name's length and end letters, open addressing
+  // (-1: empty): a name is found with one or two comparisons, not one per field.
+  static constexpr std::size_t kTableSize = 256;
+  static std::size_t slotOf(std::string_view name) {
+    return (name.size() * 131 + static_cast<unsigned char>(name.front()) * 31 +
+            static_cast<unsigned char>(name.back())) &
+           (kTableSize - 1);
+  }
+  std::array<std::int8_t, kTableSize> byName_;
 };
 
 }  // namespace cad

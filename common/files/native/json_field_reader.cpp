@@ -195,11 +195,13 @@ double JsonFieldReader::number(bool bounded) {
 std::int64_t JsonFieldReader::integer(std::int64_t min, std::int64_t max) {
   if (in_.peek() != JsonKind::Number) failHere("expected an integer, found " + found());
   const std::string_view written = in_.number();
-  if (written.find_first_of(".eE") != std::string_view::npos) {
-    failHere("expected an integer, found the number " + excerpt(written));
-  }
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), value);
+  // The scanner took a well-formed number: digits stop short of its end only at a
+  // fraction or an exponent.
+  if (end != written.data() + written.size()) {
+    failHere("expected an integer, found the number " + excerpt(written));
+  }
   if (error != std::errc{} || value < min || value > max) {
     failHere("expected an integer from " + std::to_string(min) + " to " + std::to_string(max) +
              ", found " + excerpt(written));
