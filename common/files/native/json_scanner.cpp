@@ -69,12 +69,16 @@ bool JsonScanner::refill(std::size_t count) {
   if (keep > 0) {
     const char* begin = buffer_.data();
     const char* end = begin + keep;
-    const auto breaks = std::count(begin, end, '\n');
+    // Line breaks found by memchr, which looks at many bytes a step.
+    std::size_t breaks = 0;
     const char* from = begin;
+    while (const void* next = std::memchr(from, '\n', static_cast<std::size_t>(end - from))) {
+      ++breaks;
+      from = static_cast<const char*>(next) + 1;
+    }
     if (breaks > 0) {
-      lineBefore_ += static_cast<std::size_t>(breaks);
+      lineBefore_ += breaks;
       columnBefore_ = 1;
-      from = static_cast<const char*>(::memrchr(begin, '\n', keep)) + 1;
     }
     columnBefore_ += static_cast<std::size_t>(
         std::count_if(from, end, [](char c) { return !isContinuation(c); }));
