@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTimer>
 #include <memory>
 
@@ -14,11 +15,15 @@ namespace cad::testing {
 namespace {
 
 std::unique_ptr<QApplication> application;
+QString settingsFolder;
 
 // Deletes the application after the last test, while Qt is still whole.
 class ApplicationEnvironment : public ::testing::Environment {
  public:
-  void TearDown() override { application.reset(); }
+  void TearDown() override {
+    application.reset();
+    if (!settingsFolder.isEmpty()) QDir(settingsFolder).removeRecursively();
+  }
 };
 
 [[maybe_unused]] const auto* const kEnvironment =
@@ -58,6 +63,11 @@ QApplication& windowApplication() {
   if (!application) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     application = std::make_unique<QApplication>(argc, argv);
+    // Settings (the recent files) of this test process alone: ctest runs several side
+    // by side, and one's saved file must not head another's list.
+    settingsFolder = QDir::temp().filePath(
+        QStringLiteral("window_tests_settings_%1").arg(QCoreApplication::applicationPid()));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder);
     window::useSuiteFont();
     watchForUnansweredDialogs(*application);
   }
