@@ -43,10 +43,11 @@ EntityFields::EntityFields() {
 }
 
 int EntityFields::find(std::string_view name) const {
-  if (name.empty()) return -1;
-  for (std::size_t at = slotOf(name); byName_[at] >= 0; at = (at + 1) & (kTableSize - 1)) {
+  const Key key = keyOf(name);
+  for (std::size_t at = slotOf(key); byName_[at] >= 0; at = (at + 1) & (kTableSize - 1)) {
     const auto i = static_cast<std::size_t>(byName_[at]);
-    if (name.size() == lengths_[i] && std::memcmp(name.data(), fields[i].name, name.size()) == 0) {
+    if (keys_[i].head == key.head && keys_[i].length == key.length &&
+        (key.length <= 8 || std::memcmp(name.data() + 8, fields[i].name + 8, key.length - 8) == 0)) {
       return static_cast<int>(i);
     }
   }
@@ -64,9 +65,9 @@ int EntityFields::add(EntityField field) {
   const int found = find(field.name);
   if (found >= 0) return found;
   fields.push_back(field);
-  lengths_.push_back(std::strlen(field.name));
+  keys_.push_back(keyOf(field.name));
   const int id = static_cast<int>(fields.size()) - 1;
-  std::size_t at = slotOf(field.name);
+  std::size_t at = slotOf(keys_.back());
   while (byName_[at] >= 0) at = (at + 1) & (kTableSize - 1);
   byName_[at] = static_cast<std::int8_t>(id);
   return id;

@@ -66,15 +66,24 @@ class EntityFields {
   int add(EntityField field);
   void addKind(Shape blank);
 
-  std::vector<std::size_t> lengths_;  // of the fields' names
-  // The field numbers by a hash of the name's length and end letters, open addressing
-  // (-1: empty): a name is found with one or two comparisons, not one per field.
-  static constexpr std::size_t kTableSize = 256;
-  static std::size_t slotOf(std::string_view name) {
-    return (name.size() * 131 + static_cast<unsigned char>(name.front()) * 31 +
-            static_cast<unsigned char>(name.back())) &
-           (kTableSize - 1);
+  // A name's length and its first eight bytes as one word tell almost every name
+  // apart at once; the fields are found by that word's hash, open addressing (-1:
+  // empty), so a name costs one or two comparisons of words, not one per field.
+  struct Key {
+    std::size_t length;
+    std::uint64_t head;
+  };
+  static Key keyOf(std::string_view name) {
+    std::uint64_t head = 0;
+    const std::size_t n = name.size() < 8 ? name.size() : 8;
+    for (std::size_t k = 0; k < n; ++k) head |= std::uint64_t{static_cast<unsigned char>(name[k])} << (8 * k);
+    return {name.size(), head};
   }
+  static constexpr std::size_t kTableSize = 256;
+  static std::size_t slotOf(Key key) {
+    return static_cast<std::size_t>(((key.head ^ key.length) * 0x9E3779B97F4A7C15ULL) >> 56);
+  }
+  std::vector<Key> keys_;  // of the fields, by number
   std::array<std::int8_t, kTableSize> byName_;
 };
 

@@ -251,34 +251,32 @@ std::string_view JsonScanner::number() {
   ensure(kLongestNumber + 1);
   tokenStart_ = pos_;
   const char* const token = buffer_.data() + tokenStart_;
-  const std::size_t available = end_ - tokenStart_;
-  std::size_t length = 0;
-  const auto at = [&](std::size_t k) -> char { return k < available ? token[k] : '\0'; };
+  const char* const end = buffer_.data() + end_;
+  const char* p = token;
   const auto digits = [&] {
-    const std::size_t from = length;
-    while (isDigit(at(length))) {
-      if (++length > kLongestNumber) {
-        errorAtToken("syntax error: a number of more than " + std::to_string(kLongestNumber) +
-                     " characters");
-      }
-    }
-    return length - from;
+    const char* const from = p;
+    while (p < end && isDigit(*p)) ++p;
+    return p != from;
   };
   bool wellFormed = true;
-  if (at(length) == '-') ++length;
-  if (at(length) == '0') {
-    ++length;
-  } else if (digits() == 0) {
-    wellFormed = false;
+  if (p < end && *p == '-') ++p;
+  if (p < end && *p == '0') {
+    ++p;
+  } else {
+    wellFormed = digits();
   }
-  if (wellFormed && at(length) == '.') {
-    ++length;
-    wellFormed = digits() > 0;
+  if (wellFormed && p < end && *p == '.') {
+    ++p;
+    wellFormed = digits();
   }
-  if (wellFormed && (at(length) == 'e' || at(length) == 'E')) {
-    ++length;
-    if (at(length) == '+' || at(length) == '-') ++length;
-    wellFormed = digits() > 0;
+  if (wellFormed && p < end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    if (p < end && (*p == '+' || *p == '-')) ++p;
+    wellFormed = digits();
+  }
+  const auto length = static_cast<std::size_t>(p - token);
+  if (length > kLongestNumber) {
+    errorAtToken("syntax error: a number of more than " + std::to_string(kLongestNumber) + " characters");
   }
   if (!wellFormed || length == 0) {
     pos_ = tokenStart_;
