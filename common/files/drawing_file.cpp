@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "common/files/native/drawing_json.h"
 #include "common/files/native/drawing_reader.h"
@@ -21,6 +23,17 @@ namespace {
 
 [[noreturn]] void failWith(const std::filesystem::path& path, const std::string& what, int error) {
   throw DrawingFileError(path.string() + ": " + what + ": " + std::strerror(error));
+}
+
+// Asks the kernel to back the huge pages (2 MiB) that lie wholly within a block just
+// allocated with huge pages once they are first written: a file's text then costs a
+// few dozen page faults instead of thousands. A hint; without it all works the same.
+void preferHugePages(void* block, std::size_t bytes) {
+  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+  const auto begin = reinterpret_cast<std::uintptr_t>(block);
+  const std::uintptr_t first = (begin + kHugePage - 1) / kHugePage * kHugePage;
+  const std::uintptr_t last = (begin + bytes) / kHugePage * kHugePage;
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
 }  // namespace
@@ -72,20 +85,17 @@ Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning&
     }
   }
   if (format == DrawingFormat::kDxf || format == DrawingFormat::kSfc) {
-    // The whole file in one block of its size, read straight into it; a file that
+    // The whole file in one block of its size, filled through a small buffer: a block
+    // resized to the file's size would be written twice, zeroed first. A file that
     // grows while it is read is read to its end all the same.
     struct stat info {};
-    std::size_t size = ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    const std::size_t size =
+        ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
     std::string bytes = std::move(start);
-    bytes.resize(std::max(size, bytes.size()) + 1);
-    std::size_t at = have;
-    for (;;) {
-      if (at == bytes.size()) bytes.resize(bytes.size() + bytes.size() / 2 + (1 << 20));
-      const std::size_t got = readSome(bytes.data() + at, bytes.size() - at);
-      if (got == 0) break;
-      at += got;
-    }
-    bytes.resize(at);
+    bytes.reserve(std::max(size, bytes.size()) + 1);
+    preferHugePages(bytes.data(), bytes.capacity());
+    std::vector<char> chunk(std::size_t{1} << 20);
+    while (const std::size_t got = readSome(chunk.data(), chunk.size())) bytes.append(chunk.data(), got);
     if (format == DrawingFormat::kSfc) return readSfc(bytes, path.string(), warn);
     return readDxf(std::move(bytes), path.string(), warn, dxf);
   }
