@@ -259,6 +259,21 @@ TEST_F(WorkbenchCommandLineTest, AFailingRunOrUndoStopsTheScriptWithItsLineAndSa
   }
 }
 
+// The workbench saves as the programs do: an SFC result on the sheet asked, a sheet it
+// does not know refused before anything runs.
+TEST_F(WorkbenchCommandLineTest, AScriptSavesSfcOnTheSheetAsked) {
+  write("s.wb", "run liner\npoint 30000,20000\n");
+  ASSERT_EQ(kExitOk, run({"--drawing", path("in.json"), "--script", path("s.wb"), "--out", path("road.sfc"),
+                          "--sfc-sheet", "A3"}))
+      << errors_;
+  EXPECT_NE(std::string::npos, read("road.sfc").find(R"(drawing_sheet_feature(\'road\','3','1','420','297'))"));
+  EXPECT_EQ(kExitUsage, run({"--drawing", path("in.json"), "--script", path("s.wb"), "--out", path("x.sfc"),
+                             "--sfc-sheet", "B4"}));
+  EXPECT_NE(std::string::npos, errors_.find("expected A0, A1, A2, A3, A4 or FREE:WxH (whole millimetres), found B4"))
+      << errors_;
+  EXPECT_FALSE(fs::exists(dir_ / "x.sfc"));
+}
+
 // Lines left in a run's block after its program ended are named, as a program alone
 // names them, and the script goes on with the next run.
 TEST_F(WorkbenchCommandLineTest, LinesAProgramDidNotReadAreNamed) {
