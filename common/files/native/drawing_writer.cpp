@@ -12,6 +12,7 @@
 #include "common/drawing/number_bounds.h"
 #include "common/drawing/shape_fields.h"
 #include "common/files/native/drawing_json.h"
+#include "common/numbers/shortest_decimal.h"
 #include "common/text/utf8.h"
 
 namespace cad {
@@ -75,8 +76,8 @@ class Writer {
     put(std::string_view(digits, std::to_chars(digits, digits + sizeof digits, v).ptr - digits));
   }
   void rawNumber(double v) {
-    char digits[32];
-    put(std::string_view(digits, std::to_chars(digits, digits + sizeof digits, v).ptr - digits));
+    char digits[kShortestDecimalRoom];
+    put(std::string_view(digits, writeShortest(digits, v) - digits));
   }
   // A coordinate, size or angle; `field` names it if it is out of bounds.
   void number(double v, const char* field) {
