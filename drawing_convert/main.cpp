@@ -18,11 +18,7 @@ int main(int argc, char** argv) {
   cli.add_option("--sfc-sheet", sheet, "paper of a .sfc output: A0 to A4 (landscape) or FREE:WxH in mm")
       ->check(cad::sfcSheetValidator());
   cli.add_option("--dxf-encoding", encoding, "encoding of a DXF input's texts, whatever the file says")
-      ->check(CLI::Validator(
-          [](const std::string& name) {
-            return cad::knownDxfEncoding(name) ? std::string() : "unknown encoding \"" + name + "\"";
-          },
-          "ENCODING"));
+      ->check(cad::dxfEncodingValidator());
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

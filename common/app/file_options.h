@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/files/drawing_format.h"
+#include "common/files/dxf/dxf_reader.h"
 
 namespace cad {
 
@@ -19,13 +20,24 @@ inline CLI::Validator sfcSheetValidator() {
       "A0..A4|FREE:WxH");
 }
 
-// The options of the files a run writes beside its drawing, as every runner takes them.
+// Checks the name of --dxf-encoding.
+inline CLI::Validator dxfEncodingValidator() {
+  return CLI::Validator(
+      [](const std::string& name) {
+        return knownDxfEncoding(name) ? std::string() : "unknown encoding \"" + name + "\"";
+      },
+      "ENCODING");
+}
+
+// The options of the files a run reads and writes beside its drawing, as every runner
+// takes them.
 struct FileOptions {
   std::string transcript;
   std::string hostVersion;
   bool overwriteInput = false;
   std::string dxfVersion = "2013";
   std::string sfcSheet;
+  std::string dxfEncoding;  // of a DXF drawing read; empty: as the file says, or guessed
 };
 
 inline void addFileOptions(CLI::App& cli, FileOptions& o) {
@@ -39,6 +51,9 @@ inline void addFileOptions(CLI::App& cli, FileOptions& o) {
                  "paper of a .sfc output: A0, A1, A2, A3, A4 (landscape) or FREE:WxH in mm; "
                  "by default the smallest A size that holds the drawing at its scale")
       ->check(sfcSheetValidator());
+  cli.add_option("--dxf-encoding", o.dxfEncoding,
+                 "encoding of a DXF drawing's texts, whatever the file says (UTF-8, CP932, CP1252, ANSI_1252 ...)")
+      ->check(dxfEncodingValidator());
 }
 
 }  // namespace cad

@@ -35,7 +35,6 @@ struct Options : FileOptions {
   std::string script;
   std::string replay;
   bool window = false;
-  std::string dxfEncoding;
   std::map<std::string, std::string> extras;  // the program's own options, by name
 };
 
@@ -105,13 +104,6 @@ int runUnguarded(const ProgramInfo& info, const ProgramBody& body, int argc,
       ->excludes(script)
       ->excludes(replay);
   addFileOptions(cli, o);
-  cli.add_option("--dxf-encoding", o.dxfEncoding,
-                 "encoding of a DXF drawing's texts, whatever the file says (UTF-8, CP932, CP1252, ANSI_1252 ...)")
-      ->check(CLI::Validator(
-          [](const std::string& name) {
-            return knownDxfEncoding(name) ? std::string() : "unknown encoding \"" + name + "\"";
-          },
-          "ENCODING"));
   for (const auto& option : info.options) {
     if (option.flag) {
       cli.add_flag(option.name, option.help);

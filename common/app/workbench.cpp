@@ -19,7 +19,7 @@ Workbench::Workbench(std::vector<WorkbenchTool> tools, Transcript* transcript)
 
 void Workbench::open(const std::string& path,
                      const std::function<void(const std::string&)>& warn) {
-  auto drawing = std::make_shared<Drawing>(path.empty() ? Drawing() : readDrawingFile(path, warn));
+  auto drawing = std::make_shared<Drawing>(path.empty() ? Drawing() : readDrawingFile(path, warn, DxfReadOptions{dxfEncoding_}));
   if (!hostVersion_.empty()) drawing->hostVersion = hostVersion_;
   current_ = std::move(drawing);
   path_ = path;

@@ -20,6 +20,8 @@ class Workbench : public WorkbenchModel {
 
   // The host version every drawing opened from now on reports (empty: as the file says).
   void setHostVersion(std::string version) { hostVersion_ = std::move(version); }
+  // The encoding DXF drawings opened from now on are read in; empty: as the file says.
+  void setDxfEncoding(std::string encoding) { dxfEncoding_ = std::move(encoding); }
   // The files of the kept runs still in the history, by path, with their content:
   // what the tools handed over for writing beside the drawing.
   std::map<std::string, std::string> keptOutputs() const;
@@ -69,6 +71,7 @@ class Workbench : public WorkbenchModel {
   std::vector<WorkbenchToolInfo> infos_;
   Transcript* transcript_;
   std::string hostVersion_;
+  std::string dxfEncoding_;
   std::shared_ptr<const Drawing> current_;
   std::string path_;
   std::vector<Step> undo_, redo_;

@@ -170,6 +170,7 @@ int runUnguarded(std::vector<WorkbenchTool> tools, int argc, const char* const* 
   Transcript transcript;
   Workbench bench(tools, &transcript);
   bench.setHostVersion(o.hostVersion);
+  bench.setDxfEncoding(o.dxfEncoding);
   std::vector<WorkbenchCommand> commands;
   const std::string source = o.script.empty() ? o.replay : o.script;
   try {

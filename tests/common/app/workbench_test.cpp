@@ -274,6 +274,27 @@ TEST_F(WorkbenchCommandLineTest, AScriptSavesSfcOnTheSheetAsked) {
   EXPECT_FALSE(fs::exists(dir_ / "x.sfc"));
 }
 
+// A DXF drawing's texts are read in the encoding asked, as the programs read them.
+TEST_F(WorkbenchCommandLineTest, ADxfDrawingIsReadInTheEncodingAsked) {
+  const fs::path kana = fs::path(SUITE_SOURCE_DIR) / "tests/common/files/dxf/fixtures/jp_r12_kana_utf8like.dxf";
+  write("s.wb", "run circler\npoint 1,1\n");
+  const auto firstText = [&] {
+    const Drawing d = readDrawingFile(dir_ / "out.json");
+    return std::get<FixedText>(d.at(d.allInOrder().front()).shape).text;
+  };
+  ASSERT_EQ(kExitOk, run({"--drawing", kana.string(), "--script", path("s.wb"), "--out", path("out.json")}))
+      << errors_;
+  EXPECT_EQ("ﾅｶ", firstText());
+  EXPECT_NE(std::string::npos, errors_.find("its texts are read as CP932")) << errors_;
+  ASSERT_EQ(kExitOk, run({"--drawing", kana.string(), "--script", path("s.wb"), "--out", path("out.json"),
+                          "--dxf-encoding", "UTF-8"}))
+      << errors_;
+  EXPECT_EQ("Ŷ", firstText());
+  EXPECT_EQ(kExitUsage, run({"--drawing", kana.string(), "--script", path("s.wb"), "--out", path("out.json"),
+                             "--dxf-encoding", "NO-SUCH-PAGE"}));
+  EXPECT_NE(std::string::npos, errors_.find("unknown encoding \"NO-SUCH-PAGE\"")) << errors_;
+}
+
 // Lines left in a run's block after its program ended are named, as a program alone
 // names them, and the script goes on with the next run.
 TEST_F(WorkbenchCommandLineTest, LinesAProgramDidNotReadAreNamed) {
