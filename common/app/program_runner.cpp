@@ -190,8 +190,7 @@ int runUnguarded(const ProgramInfo& info, const ProgramBody& body, int argc,
     OutputBatch batch;
     std::vector<std::string> written;
     if (keep && drawing) {
-      DrawingFileOptions saving = savingOptions(o.dxfVersion, warn);
-      saving.sfcSheet = sfcSheetOf(o.sfcSheet);
+      const DrawingFileOptions saving = savingOptions(o.dxfVersion, o.sfcSheet, warn);
       if (!o.out.empty()) {
         addDrawingFile(batch, *drawing, o.out, saving);
         written.push_back(o.out);

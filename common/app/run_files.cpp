@@ -34,9 +34,9 @@ std::string readScriptFile(const std::string& path, bool transcript) {
   return transcript ? scriptFromTranscript(text.str(), path) : text.str();
 }
 
-DrawingFileOptions savingOptions(const std::string& dxfVersion,
+DrawingFileOptions savingOptions(const std::string& dxfVersion, const std::string& sfcSheet,
                                  std::function<void(const std::string&)> warn) {
-  DrawingFileOptions options{{}, std::move(warn), std::nullopt};
+  DrawingFileOptions options{{}, std::move(warn), sfcSheetOf(sfcSheet)};
   if (dxfVersion == "2000") options.dxf.version = DxfWriteOptions::Version::kR2000;
   return options;
 }

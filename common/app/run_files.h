@@ -18,8 +18,9 @@ bool samePath(const std::string& a, const std::string& b);
 std::string readScriptFile(const std::string& path, bool transcript);
 
 // The options a drawing is saved with: the DXF version ("2013" or "2000") of a .dxf
-// name, and where warnings about what the format cannot keep go.
-DrawingFileOptions savingOptions(const std::string& dxfVersion,
+// name, the sheet of an .sfc name (as --sfc-sheet gives it; empty: the smallest that
+// holds the drawing), and where warnings about what the format cannot keep go.
+DrawingFileOptions savingOptions(const std::string& dxfVersion, const std::string& sfcSheet,
                                  std::function<void(const std::string&)> warn);
 
 // The last line a run on the terminal ends with: what was saved where ("done: saved A,

@@ -33,7 +33,7 @@ void Workbench::save(const std::string& path, const std::string& dxfVersion,
                      const std::function<void(const std::string&)>& warn) {
   if (!current_) throw std::runtime_error("no drawing is open");
   OutputBatch batch;
-  addDrawingFile(batch, *current_, path, savingOptions(dxfVersion, warn));
+  addDrawingFile(batch, *current_, path, savingOptions(dxfVersion, "", warn));
   batch.commit();
   path_ = path;
   savedState_ = state_;

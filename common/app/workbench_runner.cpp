@@ -209,9 +209,7 @@ int runUnguarded(std::vector<WorkbenchTool> tools, int argc, const char* const* 
     std::vector<std::string> written;
     if (bench.drawing()) {
       if (!o.out.empty()) {
-        DrawingFileOptions saving = savingOptions(o.dxfVersion, warn);
-        saving.sfcSheet = sfcSheetOf(o.sfcSheet);
-        addDrawingFile(batch, *bench.drawing(), o.out, saving);
+        addDrawingFile(batch, *bench.drawing(), o.out, savingOptions(o.dxfVersion, o.sfcSheet, warn));
         written.push_back(o.out);
       }
       if (!o.svg.empty()) {

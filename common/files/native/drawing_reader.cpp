@@ -242,19 +242,17 @@ void Reader::readEntity(std::uint16_t depth) {
   s.given = 0;
   s.pen = Pen{};
   s.attributes.clear();
-  // The fields of an entity are known by number: one given twice is told by its bit.
+  // The fields of an entity are known by number: one given twice has its bit among
+  // those read already.
   struct EntityFieldsSeen {
     const EntityFields& fields;
-    FieldMask seen = 0;
+    const FieldMask& present;
     int id = -1;
     bool add(std::string_view name) {
       id = fields.find(name);
-      if (id < 0) return true;  // refused as unknown once read
-      if ((seen & fieldBit(id)) != 0) return false;
-      seen |= fieldBit(id);
-      return true;
+      return id < 0 || (present & fieldBit(id)) == 0;  // an unknown one is refused once read
     }
-  } seen{fields_};
+  } seen{fields_, s.present};
   json_.object("an object", seen, [&](const std::string& name) {
     const int id = seen.id;
     // A field of another kind is refused at once when the kind came first.

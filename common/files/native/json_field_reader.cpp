@@ -67,26 +67,13 @@ std::string JsonFieldReader::found() {
 
 bool JsonFieldReader::FieldsSeen::add(std::string_view name) {
   // Eight bytes at a time, each mixed in by a multiply and a shift: field names are
-  // short, and this runs for every field of a file.
-  // The last few bytes are gathered by shifts: copying them into a word would stall
-  // the load of that word on the narrower stores before it.
+  // short, and this runs for many fields of a file.
   std::uint64_t digest = 0x9E3779B97F4A7C15ULL ^ name.size();
-  const auto mix = [&](std::uint64_t word) {
+  for (std::size_t at = 0; at < name.size(); at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, name.data() + at, std::min<std::size_t>(8, name.size() - at));
     digest = (digest ^ word) * 0xFF51AFD7ED558CCDULL;
     digest ^= digest >> 32;
-  };
-  std::size_t at = 0;
-  for (; at + 8 <= name.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, name.data() + at, 8);
-    mix(word);
-  }
-  if (at < name.size()) {
-    std::uint64_t word = 0;
-    for (std::size_t k = at; k < name.size(); ++k) {
-      word |= std::uint64_t{static_cast<unsigned char>(name[k])} << (8 * (k - at));
-    }
-    mix(word);
   }
   const auto firstEnd = first_.begin() + static_cast<std::ptrdiff_t>(std::min(count_, first_.size()));
   if (std::find(first_.begin(), firstEnd, digest) != firstEnd ||
