@@ -34,6 +34,7 @@ std::uint32_t Drawing::newSlot() {
   if (!freeSlots_.empty()) {
     const std::uint32_t index = freeSlots_.back();
     freeSlots_.pop_back();
+    parents_[index] = 0;
     return index;
   }
   const std::uint32_t index = slotsUsed_++;
@@ -42,11 +43,12 @@ std::uint32_t Drawing::newSlot() {
     chunks_.list.back().reserve(chunkSize(chunks_.list.size() - 1));
   }
   chunks_.list.back().emplace_back();
+  parents_.push_back(0);
   return index;
 }
 
 Handle Drawing::enter(std::uint32_t index) {
-  Entity& entity = slot(index).entity;
+  Entity& entity = slot(index);
   const Handle handle = claim(entity.handle);
   entity.handle = handle;
   if (auto* arc = std::get_if<Arc>(&entity.shape)) {
@@ -59,11 +61,11 @@ Handle Drawing::enter(std::uint32_t index) {
 
 Handle Drawing::store(Entity entity) {
   const std::uint32_t index = newSlot();
-  slot(index) = Stored{std::move(entity), 0};
+  slot(index) = std::move(entity);
   try {
     return enter(index);
   } catch (...) {
-    slot(index) = Stored{};
+    slot(index) = Entity{};
     freeSlots_.push_back(index);
     throw;
   }
@@ -75,25 +77,19 @@ Handle Drawing::place(std::uint32_t index, Handle group) {
   std::vector<Handle>* members = group == 0 ? &topLevel_ : &std::get<Group>(at(group).shape).members;
   const Handle handle = enter(index);
   members->push_back(handle);
-  slot(index).parent = group;
+  parents_[index] = group;
   return handle;
 }
 
-Drawing::Stored& Drawing::stored(Handle handle) {
+std::uint32_t Drawing::indexOf(Handle handle) const {
   const std::uint32_t* index = slots_.find(handle);
   if (index == nullptr) throw std::out_of_range("no entity with handle " + std::to_string(handle));
-  return slot(*index);
-}
-
-const Drawing::Stored& Drawing::stored(Handle handle) const {
-  const std::uint32_t* index = slots_.find(handle);
-  if (index == nullptr) throw std::out_of_range("no entity with handle " + std::to_string(handle));
-  return slot(*index);
+  return *index;
 }
 
 void Drawing::release(Handle handle) {
   const std::uint32_t index = *slots_.find(handle);
-  slot(index) = Stored{};
+  slot(index) = Entity{};
   freeSlots_.push_back(index);
   slots_.erase(handle);
 }
@@ -108,17 +104,17 @@ Handle Drawing::addToGroup(Handle group, Entity entity) {
   auto* members = &std::get<Group>(at(group).shape).members;
   const Handle handle = store(std::move(entity));
   members->push_back(handle);
-  stored(handle).parent = group;
+  parents_[indexOf(handle)] = group;
   return handle;
 }
 
-Entity& Drawing::at(Handle handle) { return stored(handle).entity; }
+Entity& Drawing::at(Handle handle) { return slot(indexOf(handle)); }
 
-const Entity& Drawing::at(Handle handle) const { return stored(handle).entity; }
+const Entity& Drawing::at(Handle handle) const { return slot(indexOf(handle)); }
 
 Handle Drawing::parentOf(Handle handle) const {
   const std::uint32_t* index = slots_.find(handle);
-  return index == nullptr ? 0 : slot(*index).parent;
+  return index == nullptr ? 0 : parents_[*index];
 }
 
 Handle Drawing::topLevelOf(Handle handle) const {
@@ -159,7 +155,7 @@ Handle Drawing::pack(const std::vector<Handle>& members, const Pen& pen, int lay
   topLevel_.insert(topLevel_.begin() + static_cast<std::ptrdiff_t>(place) + 1, group);
   for (Handle member : members) {
     topLevel_.erase(std::find(topLevel_.begin(), topLevel_.end(), member));
-    stored(member).parent = group;
+    parents_[indexOf(member)] = group;
   }
   return group;
 }
@@ -171,7 +167,7 @@ void Drawing::unpack(Handle group) {
   auto it = std::find(siblings.begin(), siblings.end(), group);
   it = siblings.erase(it);
   siblings.insert(it, members.begin(), members.end());
-  for (Handle member : members) stored(member).parent = parent;
+  for (Handle member : members) parents_[indexOf(member)] = parent;
   release(group);
 }
 

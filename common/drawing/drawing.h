@@ -66,7 +66,7 @@ class Drawing {
   // of the top level for group 0, else of the group), as add and addToGroup do. A slot
   // never placed is dropped with the drawing.
   std::uint32_t prepare();
-  Entity& prepared(std::uint32_t slot) { return this->slot(slot).entity; }
+  Entity& prepared(std::uint32_t slot) { return this->slot(slot); }
   Handle place(std::uint32_t slot, Handle group);
 
   bool contains(Handle handle) const { return slots_.contains(handle); }
@@ -93,6 +93,7 @@ class Drawing {
   // Makes room for this many entities in all, so that adding them moves nothing.
   void reserve(std::size_t entities) {
     slots_.reserve(entities);
+    parents_.reserve(entities);
     topLevel_.reserve(entities);
   }
   // The handle the next entity added with handle 0 takes.
@@ -116,15 +117,11 @@ class Drawing {
   // Entities live in chunks of a fixed size, each in a slot that keeps its place (so
   // references stay valid as entities are added) and is used again once freed; the
   // handle table finds the slot. One allocation per chunk, none per entity.
-  struct Stored {
-    Entity entity;
-    Handle parent = 0;  // the group holding it, 0 at the top level
-  };
   // The first chunk is small, so that a small drawing stays small; each later one
   // fills about one huge page of memory (2 MiB), which a large drawing takes in one
   // page fault instead of 512.
   static constexpr std::size_t kFirstChunk = 1024;
-  static constexpr std::size_t kChunk = (std::size_t{2} << 20) / sizeof(Stored);
+  static constexpr std::size_t kChunk = (std::size_t{2} << 20) / sizeof(Entity);
   static constexpr std::size_t chunkOf(std::uint32_t index) {
     return index < kFirstChunk ? 0 : 1 + (index - kFirstChunk) / kChunk;
   }
@@ -132,7 +129,7 @@ class Drawing {
     return index < kFirstChunk ? index : (index - kFirstChunk) % kChunk;
   }
   static constexpr std::size_t chunkSize(std::size_t chunk) { return chunk == 0 ? kFirstChunk : kChunk; }
-  using Chunk = std::vector<Stored, HugePageAllocator<Stored>>;
+  using Chunk = std::vector<Entity, HugePageAllocator<Entity>>;
   // Chunks never grow beyond kChunk, so a slot never moves; a copy keeps that room.
   struct Chunks {
     std::vector<Chunk> list;
@@ -147,16 +144,19 @@ class Drawing {
     Chunks(Chunks&&) noexcept = default;
     Chunks& operator=(Chunks&&) noexcept = default;
   };
-  Stored& slot(std::uint32_t index) { return chunks_.list[chunkOf(index)][placeInChunk(index)]; }
-  const Stored& slot(std::uint32_t index) const { return chunks_.list[chunkOf(index)][placeInChunk(index)]; }
-  Stored& stored(Handle handle);
-  const Stored& stored(Handle handle) const;
+  Entity& slot(std::uint32_t index) { return chunks_.list[chunkOf(index)][placeInChunk(index)]; }
+  const Entity& slot(std::uint32_t index) const { return chunks_.list[chunkOf(index)][placeInChunk(index)]; }
+  // The slot of a handle; throws std::out_of_range when there is none.
+  std::uint32_t indexOf(Handle handle) const;
   void release(Handle handle);
 
   Chunks chunks_;
   std::uint32_t slotsUsed_ = 0;           // slots handed out so far, freed ones included
   std::vector<std::uint32_t> freeSlots_;  // freed slots, to be used again
   HandleMap<std::uint32_t> slots_;
+  // By slot: the group holding its entity, 0 at the top level. Apart from the entities,
+  // whose slots it would pad by eight bytes.
+  HugePageVector<Handle> parents_;
   std::vector<Handle> topLevel_;
   // Above every handle given so far; wider than a handle, so it can pass the largest.
   std::int64_t aboveUsed_ = 1;

@@ -17,19 +17,25 @@ namespace cad {
 using Handle = std::int32_t;
 constexpr Handle kLargestHandle = std::numeric_limits<Handle>::max();
 
+// Components 0 to 255. A pen is eight bytes: every entity carries one.
 struct Color {
-  int red = 255;
-  int green = 255;
-  int blue = 255;
+  std::uint8_t red = 255;
+  std::uint8_t green = 255;
+  std::uint8_t blue = 255;
   friend bool operator==(const Color&, const Color&) = default;
 };
+// A colour from components known to lie in 0..255 (or masked to them).
+constexpr Color colorOf(int red, int green, int blue) {
+  return {static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue)};
+}
 
 struct Pen {
   Color color;
-  int width = 1;  // pen width code
-  int style = 0;  // line style code
+  std::int16_t width = 1;  // pen width code
+  std::int16_t style = 0;  // line style code
   friend bool operator==(const Pen&, const Pen&) = default;
 };
+static_assert(sizeof(Pen) == 8);
 
 // Kind codes as getkind reports them.
 enum KindCode : std::int16_t {

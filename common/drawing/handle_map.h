@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/drawing/entity.h"
+#include "common/drawing/huge_page_allocator.h"
 
 namespace cad {
 
@@ -113,7 +114,7 @@ class HandleMap {
   }
 
   void makeRunTheList() {
-    std::vector<Dense> old = std::move(dense_);
+    HugePageVector<Dense> old = std::move(dense_);
     const std::int64_t oldBase = denseBase_;
     dense_.clear();
     dense_.reserve(runLength_ * 2);
@@ -168,7 +169,7 @@ class HandleMap {
       capacity *= 2;
       ++bits;
     }
-    std::vector<Slot> old = std::move(slots_);
+    HugePageVector<Slot> old = std::move(slots_);
     slots_.assign(capacity, Slot{});
     shift_ = 64 - bits;
     used_ = 0;
@@ -181,9 +182,9 @@ class HandleMap {
     }
   }
 
-  std::vector<Dense> dense_;
+  HugePageVector<Dense> dense_;
   std::int64_t denseBase_ = 0;  // the handle of dense_[0]
-  std::vector<Slot> slots_;
+  HugePageVector<Slot> slots_;
   std::size_t size_ = 0;    // handles in the map
   std::size_t hashed_ = 0;  // of them in the hash table
   Handle lowestHashed_ = 0;   // the span of the handles hashed since the table was

@@ -1,4 +1,5 @@
-// An allocator for the large blocks of a drawing (its chunks of entities): a block of
+// An allocator for the large blocks of a drawing (its chunks of entities, its tables by
+// handle): a block of
 // a megabyte or more is placed on a huge-page boundary and the kernel is asked to back
 // it with huge pages, so that filling a drawing of millions of entities costs hundreds
 // of page faults instead of hundreds of thousands. Smaller blocks (a small drawing's
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 namespace cad {
 
@@ -49,5 +51,10 @@ class HugePageAllocator {
   static constexpr std::size_t kHugePage = std::size_t{2} << 20;
   static constexpr std::size_t kLarge = std::size_t{1} << 20;
 };
+
+// A list that grows with the drawing (one item per entity or handle): its large blocks
+// on huge pages too.
+template <class T>
+using HugePageVector = std::vector<T, HugePageAllocator<T>>;
 
 }  // namespace cad

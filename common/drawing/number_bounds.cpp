@@ -11,20 +11,23 @@ namespace {
 
 using Found = std::optional<BadNumber>;
 
-Found check(double v, const std::string& name) {
-  return withinDrawingBounds(v) ? Found() : Found(BadNumber{name, v});
+// A field's name is spelt out only for a number out of bounds: the checks run for every
+// entity a program draws.
+Found check(double v, const char* name, const char* part = "") {
+  if (withinDrawingBounds(v)) return {};
+  return BadNumber{std::string(name) + part, v};
 }
 
-Found check(Point p, const std::string& name) {
-  if (Found f = check(p.x, name + ".x")) return f;
-  return check(p.y, name + ".y");
+Found check(Point p, const char* name) {
+  if (Found f = check(p.x, name, ".x")) return f;
+  return check(p.y, name, ".y");
 }
 
-Found check(const TextSize& size, const std::string& name) {
+Found check(const TextSize& size, const char* name) {
   const double values[] = {size.width, size.height, size.extra1, size.extra2};
   const char* const parts[] = {".width", ".height", ".extra1", ".extra2"};
   for (int i = 0; i < 4; ++i) {
-    if (Found f = check(values[i], name + parts[i])) return f;
+    if (Found f = check(values[i], name, parts[i])) return f;
   }
   return {};
 }
@@ -33,7 +36,7 @@ template <class S>
 Found checkFields(const S& shape) {
   using namespace shape_fields;
   for (const Field<S>& field : Table<S>::fields) {
-    const std::string name = field.name;
+    const char* name = field.name;
     const Found found =
         std::visit(Overloaded{
                        [&](Point S::*m) { return check(shape.*m, name); },
@@ -42,8 +45,9 @@ Found checkFields(const S& shape) {
                        [&](std::vector<Point> S::*m) {
                          const std::vector<Point>& points = shape.*m;
                          for (std::size_t i = 0; i < points.size(); ++i) {
-                           if (Found f = check(points[i], name + "[" + std::to_string(i) + "]"))
-                             return f;
+                           if (withinDrawingBounds(points[i])) continue;
+                           const std::string at = std::string(name) + "[" + std::to_string(i) + "]";
+                           return check(points[i], at.c_str());
                          }
                          return Found();
                        },
@@ -66,10 +70,8 @@ std::optional<BadNumber> numberOutOfBounds(const ModalState& modal) {
   if (Found f = check(modal.fixedText, "fixedTextSize")) return f;
   if (Found f = check(modal.scalableText, "scalableTextSize")) return f;
   for (std::size_t i = 0; i < modal.dimensionParameters.size(); ++i) {
-    if (Found f =
-            check(modal.dimensionParameters[i], "dimensionParameters[" + std::to_string(i) + "]")) {
-      return f;
-    }
+    const double v = modal.dimensionParameters[i];
+    if (!withinDrawingBounds(v)) return BadNumber{"dimensionParameters[" + std::to_string(i) + "]", v};
   }
   return check(modal.dimensionText.height, "dimensionText.height");
 }

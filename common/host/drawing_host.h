@@ -204,6 +204,7 @@ class DrawingHost : public Application, public Document, public ObjectModel, pub
   Position addMember(Position group, Shape shape, const char* op);
   // Throws HostMisuse naming the operation.
   [[noreturn]] void misuse(const char* op, const std::string& what) const;
+  Color colourOf(const char* op, std::int16_t red, std::int16_t green, std::int16_t blue) const;
   // The top-level entity nearest to a touched point; nothing within the tolerance.
   std::optional<Handle> pickNearest(const TouchAnswer& answer) const;
   std::vector<Handle> windowSelection(Point corner1, Point corner2) const;
@@ -221,7 +222,7 @@ class DrawingHost : public Application, public Document, public ObjectModel, pub
 
   // Positions are handed out in turn from the first one: the handle of each, by its
   // place after the first; 0 once retired.
-  std::vector<Handle> handles_;
+  HugePageVector<Handle> handles_;
   HandleMap<Position> positions_;  // the live position of a handle
   Position nextPosition_;
 

@@ -35,8 +35,9 @@ double centreY(const Bounds& b) { return (b.min.y + b.max.y) / 2; }
 
 // Sort-tile-recursive order: vertical slices by centre x, each slice by centre y, so
 // that every run of kNodeSize items lies close together.
-template <class Item>
-void tileOrder(std::vector<Item>& items) {
+template <class Items>
+void tileOrder(Items& items) {
+  using Item = typename Items::value_type;
   const auto byX = [](const Item& a, const Item& b) { return centreX(a.box) < centreX(b.box); };
   const auto byY = [](const Item& a, const Item& b) { return centreY(a.box) < centreY(b.box); };
   std::sort(items.begin(), items.end(), byX);
@@ -51,8 +52,8 @@ void tileOrder(std::vector<Item>& items) {
 }
 
 // One node over each run of kNodeSize items.
-template <class Item, class Node>
-std::vector<Node> parentsOf(const std::vector<Item>& items) {
+template <class Node, class Items>
+std::vector<Node> parentsOf(const Items& items) {
   std::vector<Node> nodes;
   for (std::size_t start = 0; start < items.size(); start += kNodeSize) {
     const std::size_t count = std::min(kNodeSize, items.size() - start);
@@ -108,10 +109,10 @@ void PickIndex::rebuild() {
   }
   if (!entries_.empty()) {
     tileOrder(entries_);
-    levels_.push_back(parentsOf<Entry, Node>(entries_));
+    levels_.push_back(parentsOf<Node>(entries_));
     while (levels_.back().size() > 1) {
       tileOrder(levels_.back());
-      levels_.push_back(parentsOf<Node, Node>(levels_.back()));
+      levels_.push_back(parentsOf<Node>(levels_.back()));
     }
   }
   built_ = true;

@@ -66,7 +66,7 @@ class PickIndex {
 
   const Drawing& drawing_;
   bool built_ = false;
-  std::vector<Entry> entries_;            // the tree's leaves, in tree order
+  HugePageVector<Entry> entries_;          // the tree's leaves, in tree order
   std::vector<std::vector<Node>> levels_;  // levels_[0] over entries_, the last one the root
   std::vector<Handle> unboxed_;           // entities with no finite box: searched one by one
   std::unordered_set<Handle> changed_;    // searched one by one, their tree entries ignored

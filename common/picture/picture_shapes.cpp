@@ -131,7 +131,7 @@ std::vector<Piece> mark(const MarkSymbol& m, double scale) {
 }  // namespace
 
 PenLook penLook(const Pen& pen) {
-  PenLook look{static_cast<double>(std::clamp(pen.width, 1, 4)), {}};
+  PenLook look{static_cast<double>(std::clamp(int{pen.width}, 1, 4)), {}};
   if (pen.style != 0) look.dashes = {8, 4};
   return look;
 }

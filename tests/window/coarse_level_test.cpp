@@ -36,7 +36,7 @@ Drawing crowdedDrawing() {
       default: shape = FixedText{"D13", a, 0, 0, {0.5, 0.5, 0, 0}}; break;
     }
     Entity entity{0, i % 10 == 0 ? 1 : 0, {}, shape};
-    entity.pen.color = {i % 3 == 0 ? 255 : 0, 255, i % 5 == 0 ? 0 : 255};
+    entity.pen.color = colorOf(i % 3 == 0 ? 255 : 0, 255, i % 5 == 0 ? 0 : 255);
     drawing.add(entity);
   }
   return drawing;

@@ -58,8 +58,8 @@ constexpr std::array<std::uint32_t, 256> kIndexColors{
 Color colorOfIndex(int index) {
   if (index < 1 || index > 255) index = 7;
   const std::uint32_t rgb = kIndexColors[static_cast<std::size_t>(index)];
-  return {static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
-          static_cast<int>(rgb & 0xFF)};
+  return colorOf(static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
+                 static_cast<int>(rgb & 0xFF));
 }
 
 int nearestIndex(const Color& color) {
@@ -84,8 +84,8 @@ std::int32_t trueColorValue(const Color& color) {
 }
 
 Color colorOfTrueValue(std::int64_t value) {
-  return {static_cast<int>((value >> 16) & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-          static_cast<int>(value & 0xFF)};
+  return colorOf(static_cast<int>((value >> 16) & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                 static_cast<int>(value & 0xFF));
 }
 
 }  // namespace cad::dxf

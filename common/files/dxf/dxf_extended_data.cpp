@@ -248,8 +248,8 @@ std::optional<std::vector<Shape>> readOwnData(ExtendedData& data, std::string_vi
                                               double scale, const WarningSink& warn) {
   try {
     const std::string kind = data.word();
-    const int width = data.int16();
-    const int style = data.int16();
+    const std::int16_t width = data.int16();
+    const std::int16_t style = data.int16();
     std::vector<Shape> out = apply(data, kind, type, shapes, scale);
     pen.width = width;
     pen.style = style;
@@ -298,7 +298,7 @@ GroupData readGroupData(ExtendedData& data, const WarningSink& warn) {
   GroupData group;
   if (data.word() != "group") throw ExtendedDataError("not the values of a group");
   const std::int32_t rgb = data.int32();
-  group.pen.color = Color{(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF};
+  group.pen.color = colorOf((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
   group.pen.width = data.int16();
   group.pen.style = data.int16();
   group.layer = data.int32();
@@ -414,7 +414,7 @@ void readDrawingData(ExtendedData& data, Drawing& drawing) {
   drawing.scaleB = b;
   ModalState& modal = drawing.modal;
   const std::int32_t rgb = data.int32();
-  modal.pen.color = Color{(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF};
+  modal.pen.color = colorOf((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
   modal.pen.width = data.int16();
   modal.pen.style = data.int16();
   modal.layer = data.int32();

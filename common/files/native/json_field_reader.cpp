@@ -260,7 +260,7 @@ PenFields JsonFieldReader::pen(Pen& pen) {
       at("color", [&] {
         int count = 0;
         list("a colour [red, green, blue]", [&](std::size_t index) {
-          const int c = static_cast<int>(integer(0, 255));
+          const auto c = static_cast<std::uint8_t>(integer(0, 255));
           if (index == 0) pen.color.red = c;
           if (index == 1) pen.color.green = c;
           if (index == 2) pen.color.blue = c;
@@ -270,10 +270,10 @@ PenFields JsonFieldReader::pen(Pen& pen) {
       });
       given.color = true;
     } else if (name == "width") {
-      pen.width = static_cast<int>(at("width", [&] { return integer(kInt16Min, kInt16Max); }));
+      pen.width = static_cast<std::int16_t>(at("width", [&] { return integer(kInt16Min, kInt16Max); }));
       given.width = true;
     } else if (name == "style") {
-      pen.style = static_cast<int>(at("style", [&] { return integer(kInt16Min, kInt16Max); }));
+      pen.style = static_cast<std::int16_t>(at("style", [&] { return integer(kInt16Min, kInt16Max); }));
       given.style = true;
     } else {
       unknownField(name);

@@ -97,10 +97,10 @@ int standardWidthOfPen(int penWidth) {
   return best;
 }
 
-int penWidthOf(double widthMillimetres) {
+std::int16_t penWidthOf(double widthMillimetres) {
   const double units = std::round(widthMillimetres / kPenWidthStep);
   if (!(units >= 1)) return 1;
-  return units > 32767 ? 32767 : static_cast<int>(units);
+  return units > 32767 ? std::int16_t{32767} : static_cast<std::int16_t>(units);
 }
 
 std::optional<int> lineTypeOfPen(int penStyle) {
@@ -108,7 +108,8 @@ std::optional<int> lineTypeOfPen(int penStyle) {
   return std::nullopt;
 }
 
-int penStyleOf(int lineTypeCode) { return lineTypeCode - 1; }
+// Line type codes are those of the file's tables, a few dozen at most.
+std::int16_t penStyleOf(int lineTypeCode) { return static_cast<std::int16_t>(lineTypeCode - 1); }
 
 int markerOfMark(int markCode) {
   switch (markCode) {

@@ -50,10 +50,10 @@ inline constexpr int kMarkerCircle = 2, kMarkerDot = 3, kMarkerPlus = 4, kMarker
 inline constexpr double kPenWidthStep = 0.25;
 std::optional<int> preDefinedColourOf(Color rgb);
 int standardWidthOfPen(int penWidth);
-int penWidthOf(double widthMillimetres);
+std::int16_t penWidthOf(double widthMillimetres);
 // The predefined line type of a pen style, or nothing when it has none.
 std::optional<int> lineTypeOfPen(int penStyle);
-int penStyleOf(int lineTypeCode);
+std::int16_t penStyleOf(int lineTypeCode);
 inline constexpr int kDashedLineType = 2;
 
 // The suite's mark codes (a filled dot 2, a plus 8, a cross 9, a ring otherwise) and

@@ -52,8 +52,8 @@ void TableSet::add(const Feature& f) {
       if (userColours.size() >= static_cast<std::size_t>(kLastColour - kFirstUserColour + 1)) {
         throw FeatureFault("", "more than 240 user colours");
       }
-      userColours.push_back({static_cast<int>(f.integer(0)), static_cast<int>(f.integer(1)),
-                             static_cast<int>(f.integer(2))});
+      userColours.push_back(colorOf(static_cast<int>(f.integer(0)), static_cast<int>(f.integer(1)),
+                                    static_cast<int>(f.integer(2))));
       return;
     }
     case FeatureKind::kPreDefinedFont: {

@@ -24,9 +24,8 @@ std::string number(double value) {
 
 std::string color(const Color& value) {
   char buffer[8];
-  const auto component = [](int c) { return static_cast<unsigned>(std::clamp(c, 0, 255)); };
-  std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", component(value.red),
-                component(value.green), component(value.blue));
+  std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", unsigned{value.red}, unsigned{value.green},
+                unsigned{value.blue});
   return buffer;
 }
 

@@ -50,6 +50,9 @@ TEST_F(BoundsTest, NumbersOutOfBoundsAreRefusedAndChangeNothing) {
        "setmodaldimtextattributeex: height is not"},
       {[&] { host.Database().addArcDimension(0, 0, kNaN, 2, 0, 90, 0, Pen{}); },
        "addArcDimension: r is not"},
+      // A colour component beyond 0..255 would be saved where no reader takes it back.
+      {[&] { host.setpencolor(line, 0, 256, 0); }, "setpencolor: green is 256, not 0 to 255"},
+      {[&] { host.setmodalpencolor(-1, 0, 0); }, "setmodalpencolor: red is -1, not 0 to 255"},
   };
   const ModalState modalBefore = drawing.modal;
   for (const auto& c : cases) {
@@ -66,6 +69,8 @@ TEST_F(BoundsTest, NumbersOutOfBoundsAreRefusedAndChangeNothing) {
   EXPECT_TRUE(std::get<Group>(drawing.at(2).shape).attributes.empty());
   EXPECT_EQ(modalBefore.fixedText, drawing.modal.fixedText);
   EXPECT_EQ(modalBefore.dimensionParameters, drawing.modal.dimensionParameters);
+  EXPECT_EQ(modalBefore.pen, drawing.modal.pen);
+  EXPECT_EQ(Color{}, drawing.at(1).pen.color);
 }
 
 // A double attribute need only be finite; coordinates at the bound itself are kept.

@@ -150,7 +150,7 @@ TEST(SvgMarkup, NumbersAndEscapes) {
   EXPECT_EQ(svg::number(3.0), "3");
   EXPECT_EQ(svg::number(-250.5), "-250.5");
   EXPECT_EQ(svg::number(1e20), "100000000000000000000");
-  EXPECT_EQ(svg::color(Color{255, -3, 300}), "#ff00ff");
+  EXPECT_EQ(svg::color(Color{255, 0, 171}), "#ff00ab");
   EXPECT_EQ(svg::escaped("a<b>&'\"c"), "a&lt;b&gt;&amp;&apos;&quot;c");
   EXPECT_EQ(svg::escaped("鉄\x01筋\xff\xe3\x81"), "鉄筋\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
 }
