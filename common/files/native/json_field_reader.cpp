@@ -243,7 +243,68 @@ int JsonFieldReader::size(std::array<double, 4>& out) {
   return count;
 }
 
+namespace {
+
+// A pen exactly as the writer writes it, e.g. {"color": [0,255,255], "width": 1,
+// "style": 0}: most of an entity's bytes, so read at once. Any other form (other
+// order or spacing, a field left out, a number out of range or written otherwise) is
+// told by the general path, which reads it or names its fault.
+class WrittenPen {
+ public:
+  explicit WrittenPen(std::string_view text) : text_(text) {}
+
+  // The length of the pen at the start of the text, or 0 if it is not in that form.
+  std::size_t read(Pen& pen) {
+    std::int64_t red = 0, green = 0, blue = 0, width = 0, style = 0;
+    const bool whole = literal("{\"color\": [") && integer(red, 0, 255) && literal(",") &&
+                       integer(green, 0, 255) && literal(",") && integer(blue, 0, 255) &&
+                       literal("], \"width\": ") && integer(width, -32768, 32767) &&
+                       literal(", \"style\": ") && integer(style, -32768, 32767) && literal("}");
+    if (!whole) return 0;
+    pen = Pen{colorOf(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue)),
+              static_cast<std::int16_t>(width), static_cast<std::int16_t>(style)};
+    return at_;
+  }
+
+ private:
+  bool literal(std::string_view expected) {
+    if (text_.substr(at_, expected.size()) != expected) return false;
+    at_ += expected.size();
+    return true;
+  }
+  // A JSON integer of at most five digits (no leading zero) within [min, max].
+  bool integer(std::int64_t& value, std::int64_t min, std::int64_t max) {
+    const bool negative = at_ < text_.size() && text_[at_] == '-';
+    std::size_t i = at_ + (negative ? 1 : 0);
+    const std::size_t first = i;
+    std::int64_t magnitude = 0;
+    while (i < text_.size() && i - first < 6 && text_[i] >= '0' && text_[i] <= '9') {
+      magnitude = magnitude * 10 + (text_[i] - '0');
+      ++i;
+    }
+    const std::size_t digits = i - first;
+    if (digits == 0 || digits > 5 || (digits > 1 && text_[first] == '0')) return false;
+    if (i < text_.size() && (text_[i] == '.' || text_[i] == 'e' || text_[i] == 'E')) return false;
+    value = negative ? -magnitude : magnitude;
+    if (value < min || value > max || (negative && magnitude == 0)) return false;
+    at_ = i;
+    return true;
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+// The longest pen in the written form, with room to spare.
+constexpr std::size_t kLongestWrittenPen = 96;
+
+}  // namespace
+
 PenFields JsonFieldReader::pen(Pen& pen) {
+  if (const std::size_t length = WrittenPen(in_.lookahead(kLongestWrittenPen)).read(pen)) {
+    in_.skip(length);
+    return PenFields{true, true, true};
+  }
   PenFields given;
   // A pen's three fields, told apart by their names; any other is refused below.
   struct PenSeen {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,16 @@ class JsonScanner {
   bool boolean();
   // Fails unless only blanks are left.
   void expectEnd();
+
+  // For a reader's fast path over a value in the form it is usually written: after
+  // blanks, up to `count` bytes as they stand (fewer only at the end of the file), valid
+  // until the scanner moves on; `skip` then takes the first `taken` of them.
+  std::string_view lookahead(std::size_t count) {
+    skipBlanks();
+    ensure(count);
+    return {buffer_.data() + pos_, std::min(count, end_ - pos_)};
+  }
+  void skip(std::size_t taken) { pos_ += taken; }
 
   // Throws DrawingFileError "<source>: line L, column C: syntax error: <what>, found
   // <excerpt of what stands here>".

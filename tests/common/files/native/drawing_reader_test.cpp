@@ -1,4 +1,4 @@
-// The streaming reader: fields in any order, fields given twice, numbers, escapes, places of errors
+// The streaming reader: fields in any order, fields given twice, numbers, escapes, pens, places of errors
 // deep into large files, excerpts of long offending texts, and left-out handles.
 #include <gtest/gtest.h>
 
@@ -208,6 +208,41 @@ TEST(DrawingReader, LeftOutHandlesFindFreeOnes) {
       {"kind": "mark", "at": [0, 0]},
       {"kind": "mark", "at": [0, 0], "handle": 1}])"));
   EXPECT_EQ((std::vector<Handle>{2, 2147483647, 3, 1}), d.topLevel());
+}
+
+// A pen in the form the writer writes is read at once; any other form, or a value that
+// does not fit, is read or refused as by the general path, with the same message.
+TEST(DrawingReader, APenReadsAlikeInTheWrittenFormAndAnyOther) {
+  const auto penOf = [](const std::string& pen) {
+    const Drawing d = fromText(withEntities(R"([{"kind": "mark", "at": [0, 0], "pen": )" + pen + "}]"));
+    return d.at(1).pen;
+  };
+  const std::pair<std::string, Pen> read[] = {
+      {R"({"color": [0,255,255], "width": 1, "style": 0})", Pen{Color{0, 255, 255}, 1, 0}},
+      {R"({"color": [255,0,7], "width": 32767, "style": -32768})", Pen{Color{255, 0, 7}, 32767, -32768}},
+      {R"({"color": [1, 2, 3], "width": 4, "style": 5})", Pen{Color{1, 2, 3}, 4, 5}},
+      {R"({"width": 4, "style": 5, "color": [1,2,3]})", Pen{Color{1, 2, 3}, 4, 5}},
+      {R"({"color": [9,9,9], "width": -0, "style": 0})", Pen{Color{9, 9, 9}, 0, 0}},
+      {R"({"color": [9,9,9]})", Pen{Color{9, 9, 9}, 1, 0}},
+  };
+  for (const auto& [text, pen] : read) EXPECT_EQ(pen, penOf(text)) << text;
+
+  const std::pair<std::string, std::string> refused[] = {
+      {R"({"color": [0,256,0], "width": 1, "style": 0})",
+       "test.json: entities[0].pen.color[1]: expected an integer from 0 to 255, found 256"},
+      {R"({"color": [0,255,0], "width": 40000, "style": 0})",
+       "test.json: entities[0].pen.width: expected an integer from -32768 to 32767, found 40000"},
+      {R"({"color": [0,255,0], "width": 1, "style": 1.5})",
+       "test.json: entities[0].pen.style: expected an integer, found the number 1.5"},
+      {R"({"color": [0,255,0], "width": 01, "style": 0})",
+       "test.json: line 1, column 125: syntax error: expected ',' or '}' after a field, found \"1, \"style\": 0}}]}\""},
+      {R"({"color": [0,255,0], "width": 1, "style": 0}, "pen": {"color": [0,255,0], "width": 1, "style": 0})",
+       "test.json: line 1, column 141: the field \"pen\" is given twice in one object"},
+  };
+  for (const auto& [text, message] : refused) {
+    EXPECT_EQ(message, errorOf(withEntities(R"([{"kind": "mark", "at": [0, 0], "pen": )" + text + "}]")))
+        << text;
+  }
 }
 
 }  // namespace
