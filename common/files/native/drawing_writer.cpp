@@ -92,15 +92,19 @@ class Writer {
     put(']');
   }
   void textSize(const TextSize& s, const char* field) {
-    put('[');
-    number(s.width, field);
-    put(',');
-    number(s.height, field);
-    put(',');
-    number(s.extra1, field);
-    put(',');
-    number(s.extra2, field);
-    put(']');
+    // Compared bit for bit, so that -0 is written as such.
+    if (lastSizeText_.empty() || std::memcmp(&s, &lastSize_, sizeof s) != 0) {
+      lastSizeText_ = "[";
+      const double values[] = {s.width, s.height, s.extra1, s.extra2};
+      for (std::size_t i = 0; i < 4; ++i) {
+        if (!withinDrawingBounds(values[i])) fail(BadNumber{field, values[i]}.text());
+        char digits[kShortestDecimalRoom];
+        lastSizeText_.append(digits, writeShortest(digits, values[i]));
+        lastSizeText_ += i < 3 ? ',' : ']';
+      }
+      lastSize_ = s;
+    }
+    put(lastSizeText_);
   }
   void text(std::string_view s, const char* field);
   void pen(const Pen& p);
@@ -116,6 +120,9 @@ class Writer {
   // The pen last written and its text: most entities share a few pens.
   Pen lastPen_;
   std::string lastPenText_;
+  // The same for text sizes.
+  TextSize lastSize_;
+  std::string lastSizeText_;
   Handle current_ = 0;    // the entity being written, for messages
   bool inModal_ = false;  // the modal state is being written
 };

@@ -139,6 +139,20 @@ TEST(DrawingJson, RoundTripKeepsGroupsAndTypedAttributes) {
   EXPECT_EQ(std::get<bool>(b[1].value), false);
 }
 
+// Texts of one size share its written text, but a size that differs from the one before
+// only in the sign of a zero is written as itself.
+TEST(DrawingJson, EachTextSizeIsWrittenAsItIs) {
+  Drawing d;
+  const TextSize sizes[] = {{2.5, 2.5, 0, 0}, {2.5, 2.5, 0, 0}, {2.5, 2.5, -0.0, 0}, {2.5, 2.5, 0, 0}, {3, 2.5, 0, 0}};
+  for (const TextSize& size : sizes) d.add(Entity{0, 0, Pen{}, FixedText{"a", {0, 0}, 0, 0, size}});
+  const Drawing read = fromText(textOf(d));
+  for (std::size_t i = 0; i < std::size(sizes); ++i) {
+    const TextSize& got = std::get<FixedText>(read.at(static_cast<Handle>(i + 1)).shape).size;
+    EXPECT_EQ(sizes[i], got) << i;
+    EXPECT_EQ(std::signbit(sizes[i].extra1), std::signbit(got.extra1)) << i;
+  }
+}
+
 // A drawing holding a number that a file may not hold (built in code; the host refuses
 // such numbers) is not written at all, so every file written reads back.
 TEST(DrawingJson, NumbersOutOfBoundsAreNotWritten) {
