@@ -75,8 +75,7 @@ void CoarseLevel::build(const Drawing& drawing) {
     sketch.handle = handle;
     sketch.layer = entity.layer;
     const Color& c = entity.pen.color;
-    sketch.colour = 0xFF000000u | (static_cast<std::uint32_t>(c.red & 0xFF) << 16) |
-                    (static_cast<std::uint32_t>(c.green & 0xFF) << 8) | static_cast<std::uint32_t>(c.blue & 0xFF);
+    sketch.colour = 0xFF000000u | (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue;
     sketch.width = static_cast<std::uint8_t>(picture::penLook(entity.pen).width);
     // The pieces of the entity (a group: of all its members), as drawingExtent takes them.
     std::vector<picture::Piece> pieces;

@@ -80,7 +80,7 @@ int nearestIndex(const Color& color) {
 }
 
 std::int32_t trueColorValue(const Color& color) {
-  return ((color.red & 0xFF) << 16) | ((color.green & 0xFF) << 8) | (color.blue & 0xFF);
+  return (color.red << 16) | (color.green << 8) | color.blue;
 }
 
 Color colorOfTrueValue(std::int64_t value) {

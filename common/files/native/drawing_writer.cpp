@@ -79,9 +79,12 @@ class Writer {
     char digits[kShortestDecimalRoom];
     put(std::string_view(digits, writeShortest(digits, v) - digits));
   }
-  // A coordinate, size or angle; `field` names it if it is out of bounds.
-  void number(double v, const char* field) {
+  // A coordinate, size or angle is refused out of bounds, `field` naming it.
+  void checkBounds(double v, const char* field) const {
     if (!withinDrawingBounds(v)) fail(BadNumber{field, v}.text());
+  }
+  void number(double v, const char* field) {
+    checkBounds(v, field);
     rawNumber(v);
   }
   void point(Point p, const char* field) {
@@ -97,7 +100,7 @@ class Writer {
       lastSizeText_ = "[";
       const double values[] = {s.width, s.height, s.extra1, s.extra2};
       for (std::size_t i = 0; i < 4; ++i) {
-        if (!withinDrawingBounds(values[i])) fail(BadNumber{field, values[i]}.text());
+        checkBounds(values[i], field);
         char digits[kShortestDecimalRoom];
         lastSizeText_.append(digits, writeShortest(digits, values[i]));
         lastSizeText_ += i < 3 ? ',' : ']';

@@ -258,8 +258,8 @@ class WrittenPen {
     std::int64_t red = 0, green = 0, blue = 0, width = 0, style = 0;
     const bool whole = literal("{\"color\": [") && integer(red, 0, 255) && literal(",") &&
                        integer(green, 0, 255) && literal(",") && integer(blue, 0, 255) &&
-                       literal("], \"width\": ") && integer(width, -32768, 32767) &&
-                       literal(", \"style\": ") && integer(style, -32768, 32767) && literal("}");
+                       literal("], \"width\": ") && integer(width, kInt16Min, kInt16Max) &&
+                       literal(", \"style\": ") && integer(style, kInt16Min, kInt16Max) && literal("}");
     if (!whole) return 0;
     pen = Pen{colorOf(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue)),
               static_cast<std::int16_t>(width), static_cast<std::int16_t>(style)};

@@ -3,8 +3,8 @@
 // names the line and column (in characters) where it lies and quotes a short excerpt.
 #pragma once
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>

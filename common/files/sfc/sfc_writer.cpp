@@ -126,8 +126,7 @@ std::string headerSafe(std::string text) {
 }
 
 std::uint32_t colourKey(Color c) {
-  return (static_cast<std::uint32_t>(c.red & 0xFF) << 16) | (static_cast<std::uint32_t>(c.green & 0xFF) << 8) |
-         static_cast<std::uint32_t>(c.blue & 0xFF);
+  return (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue;
 }
 
 class Writer {

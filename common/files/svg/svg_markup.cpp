@@ -1,6 +1,5 @@
 #include "common/files/svg/svg_markup.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
