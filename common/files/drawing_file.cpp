@@ -94,8 +94,10 @@ Drawing readDrawingFile(const std::filesystem::path& path, const DrawingWarning&
     std::string bytes = std::move(start);
     bytes.reserve(std::max(size, bytes.size()) + 1);
     preferHugePages(bytes.data(), bytes.capacity());
-    std::vector<char> chunk(std::size_t{1} << 20);
-    while (const std::size_t got = readSome(chunk.data(), chunk.size())) bytes.append(chunk.data(), got);
+    {
+      std::vector<char> chunk(std::size_t{1} << 20);
+      while (const std::size_t got = readSome(chunk.data(), chunk.size())) bytes.append(chunk.data(), got);
+    }
     if (format == DrawingFormat::kSfc) return readSfc(bytes, path.string(), warn);
     return readDxf(std::move(bytes), path.string(), warn, dxf);
   }

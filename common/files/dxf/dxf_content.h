@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/drawing/drawing.h"
+#include "common/files/dxf/dxf_entity_texts.h"
 
 namespace cad::dxf {
 
@@ -53,18 +54,19 @@ struct Block {
 struct Source {
   Handle handle = 0;  // the model entity made from it (the first, when several)
   std::uint32_t length = 0;
-  std::uint64_t offset = 0;  // in Content::text
+  std::uint64_t offset = 0;  // in Content::entityTexts
   std::uint32_t line = 0;
   // 1 + its index in Content::made when its text was made while reading (an entity of
   // an R12 file in the newer form), else 0.
-  std::uint32_t made = 0;
+  std::uint32_t made : 31 = 0;
+  // Written anew even when unchanged: its record needed a repair, or could not be
+  // brought to the form written.
+  std::uint32_t rewrite : 1 = 0;
   // The model entities made from it as read (piecesDigest), so that the writer tells an
   // entity the program left alone without reading the record again.
   std::uint64_t digest = 0;
-  // Written anew even when unchanged: its record needed a repair, or could not be
-  // brought to the form written.
-  bool rewrite = false;
 };
+static_assert(sizeof(Source) == 32);
 
 // The digest of a source's entities, in order: the first and its further pieces.
 inline std::uint64_t piecesDigest(std::uint64_t sofar, std::uint64_t entity) {
@@ -98,8 +100,12 @@ class Content : public ForeignContent {
   std::string format() const override { return "DXF"; }
   std::vector<std::string> summary() const override;
 
-  std::shared_ptr<const std::string> text;  // the whole file as UTF-8; records point into it
-  std::deque<std::string> made;             // texts of records made while reading
+  // The whole file as UTF-8; records point into it but for those of the ENTITIES
+  // section, whose text the reader lets go once read (letGo): a modelled entity's is in
+  // entityTexts, a carried one's in made.
+  std::shared_ptr<const std::string> text;
+  std::deque<std::string> made;  // texts of records made, or kept, while reading
+  EntityTexts entityTexts;
   std::string source;                       // the file's name, for messages
   std::string version;                      // $ACADVER as read
 
@@ -130,9 +136,10 @@ class Content : public ForeignContent {
   std::map<std::string, std::size_t> carriedCounts;
 
   const Source* sourceOf(Handle handle) const;
-  std::string_view sourceText(const Source& of) const {
+  // The record's text; valid until `reader` reads one of another block.
+  std::string_view sourceText(const Source& of, EntityTexts::Reader& reader) const {
     if (of.made != 0) return made[of.made - 1];
-    return std::string_view(*text).substr(of.offset, of.length);
+    return entityTexts.text(of.offset, of.length, reader);
   }
   const Table* table(std::string_view name) const;
 };

@@ -124,6 +124,7 @@ class DocumentWriter {
   DxfWriteOptions options_;
   bool r2000_;
   const Content* c_ = nullptr;
+  EntityTexts::Reader sources_;  // opens the records of c_'s entities again
   std::shared_ptr<const Content> blank_;  // the document of a drawing not read from DXF
   bool fromFile_ = false;
   TagWriter* w_ = nullptr;

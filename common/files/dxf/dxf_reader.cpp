@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -17,6 +18,7 @@
 #include "common/files/dxf/dxf_content.h"
 #include "common/files/dxf/dxf_counts.h"
 #include "common/files/dxf/dxf_entity_read.h"
+#include "common/files/dxf/dxf_entity_texts.h"
 #include "common/files/dxf/dxf_extended_data.h"
 #include "common/files/dxf/dxf_legacy.h"
 #include "common/files/dxf/dxf_records.h"
@@ -65,6 +67,12 @@ Encoding scanHeader(std::string_view bytes, const std::string& source) {
 
 std::size_t lineAt(std::string_view text, std::size_t offset) {
   return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size())), '\n'));
+}
+
+// 1 + the index of the text made last, for Source::made (31 bits).
+std::uint32_t madeIndex(std::size_t count) {
+  if (count > 0x7FFFFFFF) throw DrawingFileError("too many records to keep for writing the drawing back");
+  return static_cast<std::uint32_t>(count);
 }
 
 // The file's text as UTF-8: in the encoding --dxf-encoding names, else UTF-8 from
@@ -502,8 +510,25 @@ void DxfReader::readEntities() {
   std::size_t unclosed = 0;
   Record r;
   std::vector<Entity> entities;
+  // The section's text is let go as it is read, a run of records at a time (what is
+  // kept of it is in c.entityTexts and c.made), and so are the spans read, which go
+  // with the split once all are read.
+  constexpr std::size_t kLetGoRun = std::size_t{1} << 20;
+  std::size_t runStart = 0, runEnd = 0, spansRead = 0;
+  auto letGoRun = [&](std::size_t spansUpTo) {
+    letGo(text_.substr(runStart, runEnd - runStart));
+    const auto* spans = reinterpret_cast<const char*>(split_.entities.data());
+    letGo(std::string_view(spans + spansRead * sizeof(EntitySpan), (spansUpTo - spansRead) * sizeof(EntitySpan)));
+    spansRead = spansUpTo;
+  };
+  static_assert(std::is_trivially_destructible_v<EntitySpan>);
   for (std::size_t index = 0; index < split_.entities.size(); ++index) {
     const EntitySpan& span = split_.entities[index];
+    if (span.offset != runEnd || runEnd - runStart >= kLetGoRun) {
+      letGoRun(index);
+      runStart = span.offset;
+    }
+    runEnd = span.offset + span.length;
     r.text = text_.substr(span.offset, span.length);
     r.line = span.line;
     r.unclosed = unclosed < split_.unclosed.size() && split_.unclosed[unclosed] == index;
@@ -536,13 +561,16 @@ void DxfReader::readEntities() {
       } else if (r.unclosed) {
         r = closed(r);
       }
+      if (r.text.data() >= text_.data() && r.text.data() < text_.data() + text_.size()) {
+        c.made.emplace_back(r.text);
+        r.text = c.made.back();
+      }
       c.order.push_back(Place{static_cast<std::uint32_t>(carried.size()), true});
       ++c.carriedCounts[r.type + " entities"];
       carried.push_back(r);
       continue;
     }
     Source source;
-    source.offset = static_cast<std::uint64_t>(r.text.data() - c.text->data());
     source.length = static_cast<std::uint32_t>(r.text.size());
     source.line = static_cast<std::uint32_t>(r.line);
     if (c.context.legacy) {
@@ -554,14 +582,15 @@ void DxfReader::readEntities() {
       if (upgraded) {
         nextHandle_ = next;
         r.handle = upgraded->handle;
-        source.made = static_cast<std::uint32_t>(c.made.size());  // upgradeEntity made it last
+        source.made = madeIndex(c.made.size()) & 0x7FFFFFFFU;  // upgradeEntity made it last
       } else {
-        source.rewrite = true;
+        source.rewrite = 1;
       }
     } else if (r.unclosed) {
       warnAt(r.line, "the " + r.type + " has no SEQEND after its vertices; they end at the next entity");
-      source.rewrite = true;
+      source.rewrite = 1;
     }
+    if (source.made == 0) source.offset = c.entityTexts.add(r.text);
     const auto group = memberOf_.find(r.handle);
     const Handle parent = group == memberOf_.end() ? 0 : ensureGroup(group->second);
     std::vector<Handle> pieces;
@@ -580,6 +609,8 @@ void DxfReader::readEntities() {
       if (!block.empty()) c.ownedBlocks[block] = source.handle;
     }
   }
+  letGoRun(split_.entities.size());
+  c.entityTexts.finish();
   split_.entities = {};
   c.entities = std::move(carried);
   c.sources.shrink_to_fit();

@@ -317,10 +317,10 @@ void DocumentWriter::writeModelEntity(Handle handle) {
   if (absorbed_.count(handle) != 0) return;
   const Source* source = fromFile_ ? c_->sourceOf(handle) : nullptr;
   CarriedParts parts;
-  if (source != nullptr) parts = carriedParts(c_->sourceText(*source), source->line);
+  if (source != nullptr) parts = carriedParts(c_->sourceText(*source, sources_), source->line);
   const std::vector<std::uint64_t> reactors = reactorsOf(static_cast<std::uint64_t>(handle), parts.reactors);
   if (verbatim_.count(handle) != 0) {
-    Record record{c_->sourceText(*source), source->line, "", static_cast<std::uint64_t>(handle)};
+    Record record{c_->sourceText(*source, sources_), source->line, "", static_cast<std::uint64_t>(handle)};
     writeRecord(record, &reactors);
     return;
   }
@@ -335,8 +335,8 @@ void DocumentWriter::writeModelEntity(Handle handle) {
   if (const auto block = blocks_.find(handle); block != blocks_.end()) frame.block = block->second.name;
   if (source != nullptr) {
     frame.carried = &parts;
-    TagReader reader(c_->sourceText(*source), c_->source, source->line);
-    const RecordTags tags = splitRecord(c_->sourceText(*source), source->line, c_->source);
+    TagReader reader(c_->sourceText(*source, sources_), c_->source, source->line);
+    const RecordTags tags = splitRecord(c_->sourceText(*source, sources_), source->line, c_->source);
     frame.keepColor = !parts.color.empty() && entityColor(tags.own, reader, c_->context) == entity.pen.color;
   }
   writeEntity(*w_, entity, d_, frame);

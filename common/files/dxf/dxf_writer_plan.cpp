@@ -97,7 +97,7 @@ void DocumentWriter::planBlocks() {
     if (std::holds_alternative<MarkSymbol>(d_.at(h).shape) && fromFile_) {
       const Source* source = c_->sourceOf(h);
       if (source != nullptr) {
-        const CarriedParts parts = carriedParts(c_->sourceText(*source), source->line);
+        const CarriedParts parts = carriedParts(c_->sourceText(*source, sources_), source->line);
         if (writtenAsPoint(d_.at(h), &parts)) continue;
       }
     }

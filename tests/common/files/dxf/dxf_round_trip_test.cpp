@@ -62,6 +62,30 @@ TEST(DxfRoundTrip, WhatTheProgramChangedIsWrittenAnewAndTheRestAsItWas) {
   EXPECT_EQ(jsonOf(d), jsonOf(back));
 }
 
+// A file of megabytes of entities, some of a kind the model does not hold: the reader
+// lets go of the text of its entities as it reads them and keeps what it needs to write
+// them back, so the file written again unchanged is the same text.
+TEST(DxfRoundTrip, ALargeFileWrittenAgainIsTheSameText) {
+  Drawing d;
+  for (int i = 0; i < 30000; ++i) {
+    d.add({0, i % 3, Pen{}, Line{{i * 1.5, 0}, {i * 1.5, 10}}});
+    if (i % 1000 == 0) d.add({0, 0, Pen{}, FixedText{"文字 " + std::to_string(i), {i * 1.0, 5}, 0, 0, {}}});
+  }
+  std::string first = dxfTextOf(d);
+  int faces = 0;
+  for (std::size_t at = first.find("\nLINE\n"); at != std::string::npos; at = first.find("\nLINE\n", at + 1)) {
+    if (++faces % 997 != 0) continue;  // every 997th line becomes a 3DFACE, carried as it stands
+    first.replace(at, 6, "\n3DFACE\n");
+    const std::size_t subclass = first.find("AcDbLine", at);
+    first.replace(subclass, 8, "AcDbFace");
+  }
+  ASSERT_GT(first.size(), std::size_t{4} << 20);
+  std::vector<std::string> warnings;
+  const Drawing read = readDxfText(first, &warnings);
+  EXPECT_EQ(30030u - 30u, read.size());
+  EXPECT_EQ(first, dxfTextOf(read));
+}
+
 }  // namespace
 }  // namespace cad
 

@@ -1,0 +1,107 @@
+#include "common/files/dxf/dxf_entity_texts.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+#include <zstd.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace cad::dxf {
+
+namespace {
+
+// Small enough that saving opens little it does not need, large enough to compress well.
+constexpr std::size_t kBlock = 64 * 1024;
+// zstd's fastest level: about ten times DXF text's size less, at a few percent of the
+// time the file takes to read.
+constexpr int kLevel = 1;
+
+std::size_t checked(std::size_t result, const char* what) {
+  if (ZSTD_isError(result)) throw std::runtime_error(std::string(what) + ": " + ZSTD_getErrorName(result));
+  return result;
+}
+
+}  // namespace
+
+struct EntityTexts::Compressor {
+  ZSTD_CCtx* context = ZSTD_createCCtx();
+  ~Compressor() { ZSTD_freeCCtx(context); }
+};
+
+struct EntityTexts::Reader::Context {
+  ZSTD_DCtx* context = ZSTD_createDCtx();
+  ~Context() { ZSTD_freeDCtx(context); }
+};
+
+EntityTexts::EntityTexts() = default;
+EntityTexts::~EntityTexts() = default;
+EntityTexts::EntityTexts(EntityTexts&&) noexcept = default;
+EntityTexts& EntityTexts::operator=(EntityTexts&&) noexcept = default;
+EntityTexts::Reader::Reader() = default;
+EntityTexts::Reader::~Reader() = default;
+
+std::uint64_t EntityTexts::add(std::string_view text) {
+  if (!open_.empty() && open_.size() + text.size() > kBlock) seal();
+  if (open_.empty()) open_.reserve(std::max(kBlock, text.size()));
+  const std::uint64_t at = openStart_ + open_.size();
+  open_.append(text);
+  return at;
+}
+
+void EntityTexts::finish() {
+  if (!open_.empty()) seal();
+  open_ = std::string();
+}
+
+void EntityTexts::seal() {
+  if (!compressor_) compressor_ = std::make_unique<Compressor>();
+  Block block;
+  block.start = openStart_;
+  block.size = static_cast<std::uint32_t>(open_.size());
+  block.packed.resize(ZSTD_compressBound(open_.size()));
+  const std::size_t packed = checked(
+      ZSTD_compressCCtx(compressor_->context, block.packed.data(), block.packed.size(), open_.data(), open_.size(), kLevel),
+      "compressing the entities' records");
+  block.packed.resize(packed);
+  block.packed.shrink_to_fit();
+  blocks_.push_back(std::move(block));
+  openStart_ += open_.size();
+  open_.clear();
+}
+
+std::string_view EntityTexts::text(std::uint64_t at, std::uint32_t length, Reader& reader) const {
+  if (at >= openStart_) return std::string_view(open_).substr(at - openStart_, length);
+  const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), at,
+                                      [](std::uint64_t a, const Block& b) { return a < b.start; });
+  const std::size_t index = static_cast<std::size_t>(after - blocks_.begin()) - 1;
+  const Block& block = blocks_[index];
+  if (reader.block_ != index) {
+    if (!reader.context_) reader.context_ = std::make_unique<Reader::Context>();
+    reader.block_ = static_cast<std::size_t>(-1);
+    reader.text_.resize(block.size);
+    const std::size_t size = checked(ZSTD_decompressDCtx(reader.context_->context, reader.text_.data(), block.size,
+                                                         block.packed.data(), block.packed.size()),
+                                     "reading an entity's record again");
+    if (size != block.size) throw std::runtime_error("reading an entity's record again: the block is short");
+    reader.block_ = index;
+  }
+  return std::string_view(reader.text_).substr(at - block.start, length);
+}
+
+std::size_t EntityTexts::keptBytes() const {
+  std::size_t bytes = open_.size();
+  for (const Block& block : blocks_) bytes += block.packed.size();
+  return bytes;
+}
+
+void letGo(std::string_view text) {
+  static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
+  const std::uintptr_t first = (begin + page - 1) / page * page;
+  const std::uintptr_t last = (begin + text.size()) / page * page;
+  // Advice only: where it is refused the memory simply stays.
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
+
+}  // namespace cad::dxf

@@ -1,0 +1,68 @@
+// The records of the modelled entities as the file had them, kept compressed: they
+// are read again only when the drawing is saved (an entity the program left alone is
+// written back from its record), and they are most of a file's bytes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cad::dxf {
+
+class EntityTexts {
+ public:
+  EntityTexts();
+  ~EntityTexts();
+  EntityTexts(EntityTexts&&) noexcept;
+  EntityTexts& operator=(EntityTexts&&) noexcept;
+
+  // Keeps a record's text; returns where to find it again.
+  std::uint64_t add(std::string_view text);
+  // Compresses what is added but not compressed yet; called once the last is added.
+  void finish();
+
+  // The block a reader opened last: records are read in the order they were added,
+  // most from the block read before.
+  class Reader {
+   public:
+    Reader();
+    ~Reader();
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+   private:
+    friend class EntityTexts;
+    struct Context;
+    std::unique_ptr<Context> context_;
+    std::size_t block_ = static_cast<std::size_t>(-1);
+    std::string text_;
+  };
+  // The text added at `at`, of `length` bytes; valid until the reader opens another
+  // block (a text never spans two).
+  std::string_view text(std::uint64_t at, std::uint32_t length, Reader& reader) const;
+
+  // Bytes kept, compressed and not yet compressed.
+  std::size_t keptBytes() const;
+
+ private:
+  struct Block {
+    std::uint64_t start = 0;  // where its first text was added
+    std::uint32_t size = 0;   // its texts' bytes
+    std::string packed;
+  };
+  void seal();
+
+  std::vector<Block> blocks_;
+  std::string open_;  // texts added since the last block was sealed
+  std::uint64_t openStart_ = 0;
+  struct Compressor;
+  std::unique_ptr<Compressor> compressor_;
+};
+
+// Gives the whole memory pages of `text` back to the system, for text of a buffer the
+// caller owns that nothing reads again: its bytes read as zeros afterwards.
+void letGo(std::string_view text);
+
+}  // namespace cad::dxf
