@@ -90,10 +90,15 @@ struct ReadContext {
 };
 
 // One place in the ENTITIES section: a model entity's handle, or a carried entity.
+// Four bytes, as a file may hold millions.
 struct Place {
-  std::uint32_t value = 0;  // model handle, or index into Content::entities
-  bool carried = false;
+  std::uint32_t value : 31 = 0;  // model handle, or index into Content::entities
+  std::uint32_t carried : 1 = 0;
 };
+static_assert(sizeof(Place) == 4);
+// Model handles and indices of carried entities are below 2^31.
+inline Place modelPlace(Handle handle) { return Place{static_cast<std::uint32_t>(handle) & 0x7FFFFFFFU, 0}; }
+inline Place carriedPlace(std::size_t index) { return Place{static_cast<std::uint32_t>(index) & 0x7FFFFFFFU, 1}; }
 
 class Content : public ForeignContent {
  public:

@@ -95,13 +95,16 @@ std::size_t EntityTexts::keptBytes() const {
   return bytes;
 }
 
-void letGo(std::string_view text) {
-  static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+std::size_t letGo(std::string_view text, std::size_t granule) {
+  static const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  granule = std::max(granule, page);
   const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
-  const std::uintptr_t first = (begin + page - 1) / page * page;
-  const std::uintptr_t last = (begin + text.size()) / page * page;
+  const std::uintptr_t first = (begin + granule - 1) / granule * granule;
+  const std::uintptr_t last = (begin + text.size()) / granule * granule;
+  if (last <= first) return 0;
   // Advice only: where it is refused the memory simply stays.
-  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+  madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+  return last - begin;
 }
 
 }  // namespace cad::dxf

@@ -61,8 +61,12 @@ class EntityTexts {
   std::unique_ptr<Compressor> compressor_;
 };
 
-// Gives the whole memory pages of `text` back to the system, for text of a buffer the
-// caller owns that nothing reads again: its bytes read as zeros afterwards.
-void letGo(std::string_view text);
+// Gives the memory of `text` back to the system in whole granules (rounded up to whole
+// pages; a block on huge pages is let go of in whole huge pages, which the system then
+// need not split), for bytes of a buffer the caller owns that nothing reads again:
+// they read as zeros afterwards. Returns how many of its first bytes lie before the end
+// of what was let go (0 for nothing).
+std::size_t letGo(std::string_view text, std::size_t granule = 0);
+inline constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 }  // namespace cad::dxf

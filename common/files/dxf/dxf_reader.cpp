@@ -69,8 +69,8 @@ std::size_t lineAt(std::string_view text, std::size_t offset) {
   return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(offset, text.size())), '\n'));
 }
 
-// 1 + the index of the text made last, for Source::made (31 bits).
-std::uint32_t madeIndex(std::size_t count) {
+// A count kept in 31 bits (Source::made, Place::value).
+std::uint32_t count31(std::size_t count) {
   if (count > 0x7FFFFFFF) throw DrawingFileError("too many records to keep for writing the drawing back");
   return static_cast<std::uint32_t>(count);
 }
@@ -512,21 +512,24 @@ void DxfReader::readEntities() {
   std::vector<Entity> entities;
   // The section's text is let go as it is read, a run of records at a time (what is
   // kept of it is in c.entityTexts and c.made), and so are the spans read, which go
-  // with the split once all are read.
-  constexpr std::size_t kLetGoRun = std::size_t{1} << 20;
-  std::size_t runStart = 0, runEnd = 0, spansRead = 0;
-  auto letGoRun = [&](std::size_t spansUpTo) {
-    letGo(text_.substr(runStart, runEnd - runStart));
-    const auto* spans = reinterpret_cast<const char*>(split_.entities.data());
-    letGo(std::string_view(spans + spansRead * sizeof(EntitySpan), (spansUpTo - spansRead) * sizeof(EntitySpan)));
-    spansRead = spansUpTo;
+  // with the split once all are read. The file's text lies on huge pages (as read).
+  constexpr std::size_t kLetGoRun = kHugePage;
+  std::size_t runStart = 0, runEnd = 0, spanBytesGone = 0;
+  const auto* spans = reinterpret_cast<const char*>(split_.entities.data());
+  auto letGoRun = [&](std::size_t spansRead) {
+    spanBytesGone += letGo(std::string_view(spans + spanBytesGone, spansRead * sizeof(EntitySpan) - spanBytesGone));
+    return letGo(text_.substr(runStart, runEnd - runStart), kHugePage);
   };
   static_assert(std::is_trivially_destructible_v<EntitySpan>);
   for (std::size_t index = 0; index < split_.entities.size(); ++index) {
     const EntitySpan& span = split_.entities[index];
-    if (span.offset != runEnd || runEnd - runStart >= kLetGoRun) {
+    if (span.offset != runEnd) {
+      // Other text lies between: the run ends.
       letGoRun(index);
       runStart = span.offset;
+    } else if (runEnd - runStart >= kLetGoRun) {
+      // The records before the end of what was let go are read; the rest stay in the run.
+      runStart += letGoRun(index);
     }
     runEnd = span.offset + span.length;
     r.text = text_.substr(span.offset, span.length);
@@ -565,7 +568,7 @@ void DxfReader::readEntities() {
         c.made.emplace_back(r.text);
         r.text = c.made.back();
       }
-      c.order.push_back(Place{static_cast<std::uint32_t>(carried.size()), true});
+      c.order.push_back(carriedPlace(count31(carried.size())));
       ++c.carriedCounts[r.type + " entities"];
       carried.push_back(r);
       continue;
@@ -582,7 +585,7 @@ void DxfReader::readEntities() {
       if (upgraded) {
         nextHandle_ = next;
         r.handle = upgraded->handle;
-        source.made = madeIndex(c.made.size()) & 0x7FFFFFFFU;  // upgradeEntity made it last
+        source.made = count31(c.made.size()) & 0x7FFFFFFFU;  // upgradeEntity made it last
       } else {
         source.rewrite = 1;
       }
@@ -598,7 +601,7 @@ void DxfReader::readEntities() {
       e.handle = static_cast<Handle>(pieces.empty() && r.handle != 0 ? r.handle : nextHandle_++);
       source.digest = piecesDigest(source.digest, entityDigest(e));
       const Handle handle = parent == 0 ? drawing_.add(std::move(e)) : drawing_.addToGroup(parent, std::move(e));
-      c.order.push_back(Place{static_cast<std::uint32_t>(handle), false});
+      c.order.push_back(modelPlace(handle));
       pieces.push_back(handle);
     }
     source.handle = pieces.front();
