@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "bar_schedule/exchange_order.h"
@@ -30,13 +31,26 @@ std::vector<std::int32_t> RanksOf(const std::vector<Key>& keys) {
   return ranks;
 }
 
+// Puts records[order[i]] at i for every i, in place: each cycle of the permutation
+// is followed once, so a large schedule is not copied into a second list.
 template <class Key>
 void Reorder(std::vector<ScheduleRecord>& records, const std::vector<Key>& keys) {
   const std::vector<std::int32_t> order = ExchangeSortOrder(RanksOf(keys));
-  std::vector<ScheduleRecord> sorted;
-  sorted.reserve(records.size());
-  for (std::int32_t index : order) sorted.push_back(std::move(records[static_cast<std::size_t>(index)]));
-  records = std::move(sorted);
+  std::vector<bool> placed(records.size(), false);
+  for (std::size_t start = 0; start < records.size(); ++start) {
+    if (placed[start]) continue;
+    ScheduleRecord first = std::move(records[start]);
+    std::size_t at = start;
+    for (;;) {
+      placed[at] = true;
+      const auto from = static_cast<std::size_t>(order[at]);
+      if (from == start) break;
+      if (placed[from]) throw std::logic_error("the schedule's order is not a permutation");
+      records[at] = std::move(records[from]);
+      at = from;
+    }
+    records[at] = std::move(first);
+  }
 }
 
 }  // namespace
