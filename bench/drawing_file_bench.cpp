@@ -66,7 +66,7 @@ Measured Run(const std::vector<std::string>& command) {
   m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   m.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                  static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-  m.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
+  m.peakMegabytes = static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;  // kilobytes on Linux; MB as files
   m.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   if (m.status != 0) {
     std::cerr << command[0] << " " << (command.size() > 1 ? command[1] : "") << " ended with "

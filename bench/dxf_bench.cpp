@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cmath>
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 #include <fstream>
@@ -37,10 +38,11 @@ double cpuSeconds() {
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-long peakKilobytes() {
+// Peak resident memory in megabytes of 10^6 bytes (as file sizes are given), to a tenth.
+double peakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
+  return std::round(static_cast<double>(usage.ru_maxrss) * 1024 / 1e5) / 10;  // kilobytes on Linux
 }
 
 // A file as another CAD program writes it: the tables and objects of an empty drawing,
@@ -117,19 +119,19 @@ int main(int argc, char** argv) {
     DL_Dxf dxf;
     if (!dxf.in(file, &counter)) return 1;
     std::cout << "dxflib parse: " << seconds(start) << " s (" << cpuSeconds() << " s CPU), " << counter.entities << " entities, peak "
-              << peakKilobytes() / 1024 << " MB\n";
+              << peakMegabytes() << " MB\n";
     return 0;
   }
   const cad::Drawing drawing = cad::readDrawingFile(file);
   const double loaded = seconds(start);
   if (mode == "load") {
-    std::cout << "load: " << loaded << " s (" << cpuSeconds() << " s CPU), " << drawing.size() << " entities, peak " << peakKilobytes() / 1024
+    std::cout << "load: " << loaded << " s (" << cpuSeconds() << " s CPU), " << drawing.size() << " entities, peak " << peakMegabytes()
               << " MB\n";
     return 0;
   }
   const auto saving = std::chrono::steady_clock::now();
   cad::writeDrawingFileAtomically(drawing, argv[3]);
-  std::cout << "load " << loaded << " s, save " << seconds(saving) << " s, peak " << peakKilobytes() / 1024
+  std::cout << "load " << loaded << " s, save " << seconds(saving) << " s, peak " << peakMegabytes()
             << " MB\n";
   return 0;
 }

@@ -13,7 +13,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 file="$work/bench.dxf"
 "$bench" make "$file"
-echo "file: $(du -m "$file" | cut -f1) MB ($(stat -c %s "$file") bytes)"
+megabytes() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f MB (%d bytes)", b / 1e6, b }'; }
+echo "file: $(megabytes "$file")"
 for run in 1 2 3; do
   "$bench" dxflib "$file"
   "$bench" load "$file"
@@ -21,7 +22,7 @@ done
 "$bench" save "$file" "$work/saved.dxf"
 if [[ "${2:-}" == big ]]; then
   "$bench" make "$work/big.dxf" 1600000
-  echo "big file: $(du -m "$work/big.dxf" | cut -f1) MB"
+  echo "big file: $(megabytes "$work/big.dxf")"
   "$bench" dxflib "$work/big.dxf"
   "$bench" load "$work/big.dxf"
   rm -f "$work/big.dxf"
@@ -31,5 +32,5 @@ import time, resource, ezdxf
 start = time.perf_counter()
 doc = ezdxf.readfile('$file')
 print(f'ezdxf readfile: {time.perf_counter() - start:.2f} s, {len(doc.modelspace())} entities, peak',
-      resource.getrusage(resource.RUSAGE_SELF).ru_maxrss // 1024, 'MB')
+      round(resource.getrusage(resource.RUSAGE_SELF).ru_maxrss * 1024 / 1e6), 'MB')
 "
