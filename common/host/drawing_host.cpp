@@ -61,7 +61,7 @@ void DrawingHost::forget(Handle handle) {
 }
 
 // A file keeps components 0 to 255 only: any other would make a drawing that cannot be read back.
-Color DrawingHost::colourOf(const char* op, std::int16_t red, std::int16_t green, std::int16_t blue) const {
+Color DrawingHost::checkedColour(const char* op, std::int16_t red, std::int16_t green, std::int16_t blue) const {
   const auto check = [&](const char* name, std::int16_t value) {
     if (value < 0 || value > 255) misuse(op, std::string(name) + " is " + std::to_string(value) + ", not 0 to 255");
   };

@@ -204,7 +204,8 @@ class DrawingHost : public Application, public Document, public ObjectModel, pub
   Position addMember(Position group, Shape shape, const char* op);
   // Throws HostMisuse naming the operation.
   [[noreturn]] void misuse(const char* op, const std::string& what) const;
-  Color colourOf(const char* op, std::int16_t red, std::int16_t green, std::int16_t blue) const;
+  // The colour of the components a program gave; one outside 0 to 255 is a misuse of op.
+  Color checkedColour(const char* op, std::int16_t red, std::int16_t green, std::int16_t blue) const;
   // The top-level entity nearest to a touched point; nothing within the tolerance.
   std::optional<Handle> pickNearest(const TouchAnswer& answer) const;
   std::vector<Handle> windowSelection(Point corner1, Point corner2) const;

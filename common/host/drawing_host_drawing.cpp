@@ -179,7 +179,7 @@ Position DrawingHost::setline(Position position, double x1, double y1, double x2
 Position DrawingHost::setpencolor(Position position, std::int16_t red, std::int16_t green,
                                   std::int16_t blue) {
   const Handle handle = handleAt(position, "setpencolor");
-  recolour(drawing_, handle, colourOf("setpencolor", red, green, blue));
+  recolour(drawing_, handle, checkedColour("setpencolor", red, green, blue));
   reshaped(handle);
   return renumber(handle);
 }

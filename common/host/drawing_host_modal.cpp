@@ -5,7 +5,7 @@
 namespace cad {
 
 void DrawingHost::setmodalpencolor(std::int16_t red, std::int16_t green, std::int16_t blue) {
-  drawing_.modal.pen.color = colourOf("setmodalpencolor", red, green, blue);
+  drawing_.modal.pen.color = checkedColour("setmodalpencolor", red, green, blue);
 }
 
 void DrawingHost::setmodalpenwidth(std::int16_t width) { drawing_.modal.pen.width = width; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/drawing/color_value.h"
 #include "common/picture/picture_shapes.h"
 
 namespace cad::window {
@@ -74,8 +75,7 @@ void CoarseLevel::build(const Drawing& drawing) {
     Sketch sketch;
     sketch.handle = handle;
     sketch.layer = entity.layer;
-    const Color& c = entity.pen.color;
-    sketch.colour = 0xFF000000u | (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue;
+    sketch.colour = 0xFF000000u | rgbValue(entity.pen.color);
     sketch.width = static_cast<std::uint8_t>(picture::penLook(entity.pen).width);
     // The pieces of the entity (a group: of all its members), as drawingExtent takes them.
     std::vector<picture::Piece> pieces;

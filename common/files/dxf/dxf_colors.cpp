@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/drawing/color_value.h"
+
 namespace cad::dxf {
 
 namespace {
@@ -57,9 +59,7 @@ constexpr std::array<std::uint32_t, 256> kIndexColors{
 
 Color colorOfIndex(int index) {
   if (index < 1 || index > 255) index = 7;
-  const std::uint32_t rgb = kIndexColors[static_cast<std::size_t>(index)];
-  return colorOf(static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
-                 static_cast<int>(rgb & 0xFF));
+  return colorOfRgb(kIndexColors[static_cast<std::size_t>(index)]);
 }
 
 int nearestIndex(const Color& color) {
@@ -79,13 +79,8 @@ int nearestIndex(const Color& color) {
   return best;
 }
 
-std::int32_t trueColorValue(const Color& color) {
-  return (color.red << 16) | (color.green << 8) | color.blue;
-}
+std::int32_t trueColorValue(const Color& color) { return static_cast<std::int32_t>(rgbValue(color)); }
 
-Color colorOfTrueValue(std::int64_t value) {
-  return colorOf(static_cast<int>((value >> 16) & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                 static_cast<int>(value & 0xFF));
-}
+Color colorOfTrueValue(std::int64_t value) { return colorOfRgb(static_cast<std::uint64_t>(value)); }
 
 }  // namespace cad::dxf

@@ -297,8 +297,7 @@ void writeOwnData(TagWriter& out, const Entity& entity) {
 GroupData readGroupData(ExtendedData& data, const WarningSink& warn) {
   GroupData group;
   if (data.word() != "group") throw ExtendedDataError("not the values of a group");
-  const std::int32_t rgb = data.int32();
-  group.pen.color = colorOf((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+  group.pen.color = colorOfTrueValue(data.int32());
   group.pen.width = data.int16();
   group.pen.style = data.int16();
   group.layer = data.int32();
@@ -413,8 +412,7 @@ void readDrawingData(ExtendedData& data, Drawing& drawing) {
   drawing.scaleA = a;
   drawing.scaleB = b;
   ModalState& modal = drawing.modal;
-  const std::int32_t rgb = data.int32();
-  modal.pen.color = colorOf((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+  modal.pen.color = colorOfTrueValue(data.int32());
   modal.pen.width = data.int16();
   modal.pen.style = data.int16();
   modal.layer = data.int32();

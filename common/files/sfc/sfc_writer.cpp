@@ -8,6 +8,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "common/drawing/color_value.h"
 #include "common/drawing/drawing_file_error.h"
 #include "common/drawing/entity_digest.h"
 #include "common/drawing/layer_numbers.h"
@@ -123,10 +124,6 @@ std::string headerSafe(std::string text) {
     if (c == ',' || c == '(' || c == ')') c = '_';
   }
   return text;
-}
-
-std::uint32_t colourKey(Color c) {
-  return (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue;
 }
 
 class Writer {
@@ -308,7 +305,7 @@ std::int64_t Writer::layerCode(int number) {
 }
 
 std::int64_t Writer::colourCode(Color colour) {
-  const std::uint32_t key = colourKey(colour);
+  const std::uint32_t key = rgbValue(colour);
   if (const auto found = colourCodes_.find(key); found != colourCodes_.end()) return found->second;
   std::int64_t code = 0;
   if (const auto defined = writtenColourCode(tables_, colour)) {
