@@ -26,6 +26,7 @@ std::size_t checked(std::size_t result, const char* what) {
 
 struct EntityTexts::Compressor {
   ZSTD_CCtx* context = ZSTD_createCCtx();
+  std::string scratch;  // room for a block at its worst, used again for every block
   ~Compressor() { ZSTD_freeCCtx(context); }
 };
 
@@ -52,20 +53,17 @@ std::uint64_t EntityTexts::add(std::string_view text) {
 void EntityTexts::finish() {
   if (!open_.empty()) seal();
   open_ = std::string();
+  compressor_.reset();
 }
 
 void EntityTexts::seal() {
   if (!compressor_) compressor_ = std::make_unique<Compressor>();
-  Block block;
-  block.start = openStart_;
-  block.size = static_cast<std::uint32_t>(open_.size());
-  block.packed.resize(ZSTD_compressBound(open_.size()));
+  std::string& scratch = compressor_->scratch;
+  if (scratch.size() < ZSTD_compressBound(open_.size())) scratch.resize(ZSTD_compressBound(open_.size()));
   const std::size_t packed = checked(
-      ZSTD_compressCCtx(compressor_->context, block.packed.data(), block.packed.size(), open_.data(), open_.size(), kLevel),
+      ZSTD_compressCCtx(compressor_->context, scratch.data(), scratch.size(), open_.data(), open_.size(), kLevel),
       "compressing the entities' records");
-  block.packed.resize(packed);
-  block.packed.shrink_to_fit();
-  blocks_.push_back(std::move(block));
+  blocks_.push_back(Block{openStart_, static_cast<std::uint32_t>(open_.size()), scratch.substr(0, packed)});
   openStart_ += open_.size();
   open_.clear();
 }

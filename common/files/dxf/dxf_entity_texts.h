@@ -24,7 +24,7 @@ class EntityTexts {
   void finish();
 
   // The block a reader opened last: records are read in the order they were added,
-  // most from the block read before.
+  // most from the block read before. A reader serves one EntityTexts.
   class Reader {
    public:
     Reader();
