@@ -74,15 +74,23 @@ std::string_view EntityTexts::text(std::uint64_t at, std::uint32_t length, Reade
                                       [](std::uint64_t a, const Block& b) { return a < b.start; });
   const std::size_t index = static_cast<std::size_t>(after - blocks_.begin()) - 1;
   const Block& block = blocks_[index];
-  if (reader.block_ != index) {
+  if (!reader.kept_.empty() && !reader.kept_[index].empty()) {
+    return std::string_view(reader.kept_[index]).substr(at - block.start, length);
+  }
+  if (reader.last_ != index) {
     if (!reader.context_) reader.context_ = std::make_unique<Reader::Context>();
-    reader.block_ = static_cast<std::size_t>(-1);
-    reader.text_.resize(block.size);
-    const std::size_t size = checked(ZSTD_decompressDCtx(reader.context_->context, reader.text_.data(), block.size,
-                                                         block.packed.data(), block.packed.size()),
-                                     "reading an entity's record again");
+    if (reader.opened_.empty()) reader.opened_.resize(blocks_.size());
+    if (reader.opened_[index] && reader.kept_.empty()) reader.kept_.resize(blocks_.size());
+    reader.opened_[index] = true;
+    std::string& into = reader.kept_.empty() ? reader.text_ : reader.kept_[index];
+    reader.last_ = static_cast<std::size_t>(-1);
+    into.resize(block.size);
+    const std::size_t size = checked(
+        ZSTD_decompressDCtx(reader.context_->context, into.data(), block.size, block.packed.data(), block.packed.size()),
+        "reading an entity's record again");
     if (size != block.size) throw std::runtime_error("reading an entity's record again: the block is short");
-    reader.block_ = index;
+    if (!reader.kept_.empty()) return std::string_view(into).substr(at - block.start, length);
+    reader.last_ = index;
   }
   return std::string_view(reader.text_).substr(at - block.start, length);
 }

@@ -23,8 +23,10 @@ class EntityTexts {
   // Compresses what is added but not compressed yet; called once the last is added.
   void finish();
 
-  // The block a reader opened last: records are read in the order they were added,
-  // most from the block read before. A reader serves one EntityTexts.
+  // Opens blocks for reading. Records are mostly read in the order they were added, so
+  // a reader holds the block it opened last; once it has to open a block a second time
+  // (the records are read in another order) it keeps every block it opens from then on,
+  // so that no block is opened more than twice. A reader serves one EntityTexts.
   class Reader {
    public:
     Reader();
@@ -36,11 +38,13 @@ class EntityTexts {
     friend class EntityTexts;
     struct Context;
     std::unique_ptr<Context> context_;
-    std::size_t block_ = static_cast<std::size_t>(-1);
+    std::size_t last_ = static_cast<std::size_t>(-1);  // the block in `text_`
     std::string text_;
+    std::vector<bool> opened_;      // by block
+    std::vector<std::string> kept_;  // by block, once blocks are read out of order
   };
   // The text added at `at`, of `length` bytes; valid until the reader opens another
-  // block (a text never spans two).
+  // block (a text never spans two), or while the reader lives once it keeps blocks.
   std::string_view text(std::uint64_t at, std::uint32_t length, Reader& reader) const;
 
   // Bytes kept, compressed and not yet compressed.

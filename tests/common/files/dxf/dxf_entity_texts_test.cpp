@@ -32,11 +32,14 @@ TEST(DxfEntityTexts, EachTextIsReadBackAsItWasAddedInAnyOrder) {
   for (std::size_t i = texts.size(); i-- > 0;) {
     ASSERT_EQ(texts[i], kept.text(at[i], static_cast<std::uint32_t>(texts[i].size()), reader)) << i;
   }
+  // Read out of order, the reader keeps its blocks: a text read stays valid.
+  const std::string_view first = kept.text(at[0], static_cast<std::uint32_t>(texts[0].size()), reader);
   for (std::size_t i = 0; i < texts.size(); i += 997) {
     const std::size_t j = texts.size() - 1 - i;
     EXPECT_EQ(texts[j], kept.text(at[j], static_cast<std::uint32_t>(texts[j].size()), reader)) << j;
     EXPECT_EQ(texts[i], kept.text(at[i], static_cast<std::uint32_t>(texts[i].size()), reader)) << i;
   }
+  EXPECT_EQ(texts[0], first);
 }
 
 }  // namespace
