@@ -13,8 +13,8 @@ namespace {
 
 // Small enough that saving opens little it does not need, large enough to compress well.
 constexpr std::size_t kBlock = 64 * 1024;
-// zstd's fastest level: about ten times DXF text's size less, at a few percent of the
-// time the file takes to read.
+// zstd's fastest level: DXF text comes out several times smaller (the regular records
+// of the benchmark's file 27 times), at a few percent of the time the file takes to read.
 constexpr int kLevel = 1;
 
 std::size_t checked(std::size_t result, const char* what) {
