@@ -111,8 +111,8 @@ class Content : public ForeignContent {
   std::shared_ptr<const std::string> text;
   std::deque<std::string> made;  // texts of records made, or kept, while reading
   EntityTexts entityTexts;
-  std::string source;                       // the file's name, for messages
-  std::string version;                      // $ACADVER as read
+  std::string source;   // the file's name, for messages
+  std::string version;  // $ACADVER as read
 
   std::vector<Record> header;  // one record per variable
   std::vector<Record> classes;

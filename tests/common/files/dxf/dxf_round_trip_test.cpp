@@ -82,6 +82,7 @@ TEST(DxfRoundTrip, ALargeFileWrittenAgainIsTheSameText) {
   ASSERT_GT(first.size(), std::size_t{4} << 20);
   std::vector<std::string> warnings;
   const Drawing read = readDxfText(first, &warnings);
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
   EXPECT_EQ(30030u - 30u, read.size());
   EXPECT_EQ(first, dxfTextOf(read));
 }
