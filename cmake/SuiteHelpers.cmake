@@ -25,7 +25,7 @@ function(suite_add_program name dir)
   target_include_directories(${name}_lib PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name}_lib PUBLIC suite_app PRIVATE suite_options)
   add_executable(${name} ${dir}/main.cpp)
-  target_link_libraries(${name} PRIVATE ${name}_lib suite_options)
+  target_link_libraries(${name} PRIVATE ${name}_lib suite_allocator suite_options)
   # The window module, loaded for --window, finds the shared layer in the program.
   if(TARGET suite_window_module)
     set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)

@@ -3,7 +3,7 @@
 # any is missing (needs root). Usage: tools/install_packages.sh [PACKAGE...]
 set -euo pipefail
 packages=(cmake make g++ pkgconf libgtest-dev nlohmann-json3-dev libcli11-dev libbenchmark-dev locales
-          libxlsxwriter-dev libpugixml-dev libzstd-dev libxml2-utils python3-openpyxl
+          libxlsxwriter-dev libpugixml-dev libzstd-dev libjemalloc-dev libxml2-utils python3-openpyxl
           qt6-base-dev fonts-noto-cjk xvfb xauth openbox
           python3-ezdxf libdxflib-dev libsimdjson-dev librecad poppler-utils clang "$@")
 missing=()
