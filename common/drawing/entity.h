@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/drawing/attribute_name.h"
 #include "common/geometry/figures.h"
 
 namespace cad {
@@ -129,7 +130,7 @@ struct MarkSymbol {
 using AttributeValue = std::variant<std::string, std::int16_t, std::int32_t, double, bool>;
 
 struct Attribute {
-  std::string name;
+  AttributeName name;
   AttributeValue value;
   friend bool operator==(const Attribute&, const Attribute&) = default;
 };

@@ -102,7 +102,7 @@ TEST(AlignmentImport, TheNameDescAndStateStandAtTheStartOfEachAlignment) {
     EXPECT_EQ(0, text.angle);
     EXPECT_EQ(2, text.origin);  // bottom-right: the name ends at the start
     std::vector<std::string> attributes;
-    for (const auto& a : group.attributes) attributes.push_back(a.name + "=" + std::get<std::string>(a.value));
+    for (const auto& a : group.attributes) attributes.push_back(a.name.str() + "=" + std::get<std::string>(a.value));
     EXPECT_EQ((std::vector<std::string>{"線形名=" + f.attributes[0], "線形説明=" + f.attributes[1],
                                         "線形状態=" + f.attributes[2]}),
               attributes);

@@ -84,7 +84,7 @@ inline const cad::Group& GroupAt(const cad::Drawing& d, cad::Handle h) {
 inline std::vector<std::string> AttributeTexts(const cad::Drawing& d, cad::Handle h) {
   std::vector<std::string> out;
   for (const cad::Attribute& a : GroupAt(d, h).attributes) {
-    out.push_back(a.name + "=" + cad::attributeText(a.value));
+    out.push_back(a.name.str() + "=" + cad::attributeText(a.value));
   }
   return out;
 }

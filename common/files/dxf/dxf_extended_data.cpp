@@ -333,7 +333,7 @@ GroupData readGroupData(ExtendedData& data, const WarningSink& warn) {
       group.attributes.push_back(std::move(attribute));
     } catch (const ExtendedDataError& e) {
       warn("line " + std::to_string(line) + ": attribute " + std::to_string(index + 1) + " \"" +
-           attribute.name + "\" of a group is left out: " + e.what());
+           attribute.name.str() + "\" of a group is left out: " + e.what());
       while (!data.atEnd() && !data.nextIs(1002)) {
         if (data.nextIs(1000)) data.word();
         else if (data.nextIs(1070)) data.int16();
@@ -363,7 +363,7 @@ void writeGroupData(TagWriter& out, const GroupData& group) {
   for (const Attribute& attribute : group.attributes) {
     out.text(1002, "{");
     out.text(1000, kAttributeTypes[attribute.value.index()]);
-    writeLongText(out, attribute.name);
+    writeLongText(out, attribute.name.str());
     std::visit(Overloaded{
                    [&](const std::string& v) { writeLongText(out, v); },
                    [&](std::int16_t v) { out.integer(1070, v); },

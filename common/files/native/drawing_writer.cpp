@@ -207,7 +207,7 @@ void Writer::fields(const S& shape) {
 
 void Writer::attribute(const Attribute& a) {
   put("{\"name\": ");
-  text(a.name, "an attribute's name");
+  text(a.name.str(), "an attribute's name");
   put(", \"type\": \"");
   put(kAttributeTypes[a.value.index()]);
   put("\", \"value\": ");
@@ -216,7 +216,7 @@ void Writer::attribute(const Attribute& a) {
                  [&](std::int16_t v) { integer(v); },
                  [&](std::int32_t v) { integer(v); },
                  [&](double v) {
-                   if (!std::isfinite(v)) fail(BadNumber{"attribute " + a.name, v}.text());
+                   if (!std::isfinite(v)) fail(BadNumber{"attribute " + a.name.str(), v}.text());
                    rawNumber(v);
                  },
                  [&](bool v) { put(v ? "true" : "false"); },
