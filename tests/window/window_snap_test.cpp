@@ -101,9 +101,16 @@ TEST_F(WindowSession, TheKindsLookedForAreChosenFromTheButtonsMenu) {
   toggle->setChecked(true);
   driver.touch({700, 420});
   driver.then(WaitKind::Point, "click beside the line's end: the nearest point is taken", [&] {
+    // Under a real display the move reaches the view as the person's would: through the
+    // active window, after a moment, and only if the pointer was elsewhere (the test
+    // before may have left it on this very pixel).
+    driver.mainWindow().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&driver.mainWindow()));
     const QPoint beside = showOnAPixel(driver, {1290, 458});
+    QTest::mouseMove(&driver.view(), beside + QPoint(40, 40));
     QTest::mouseMove(&driver.view(), beside);
-    EXPECT_EQ("近接点", QToolTip::text().toStdString());
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::text() == QStringLiteral("近接点"); }))
+        << QToolTip::text().toStdString();
     QTest::mouseClick(&driver.view(), Qt::LeftButton, {}, beside);
   });
   driver.selectWindow({100, 50}, {1140, 560});
