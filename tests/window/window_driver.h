@@ -164,6 +164,9 @@ class WindowDriver {
       QWidget* dialog = edit->window();
       dialog->activateWindow();
       QApplication::setActiveWindow(dialog);
+      // Under a real display the window manager answers later: keys typed before it has
+      // made the dialog active go to the window it still holds active.
+      EXPECT_TRUE(QTest::qWaitForWindowActive(dialog)) << control;
       edit->setFocus(Qt::TabFocusReason);
       QApplication::processEvents();
       EXPECT_EQ(edit->selectedText(), edit->text()) << control << ": its text is not selected";
